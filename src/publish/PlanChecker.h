@@ -1,8 +1,8 @@
 #pragma once
 
-// Makes a publish plan on a worker thread: reading the medium's copies back to find damaged
-// ones can take minutes on a slow stick, and reading each media file's facts takes a moment per
-// file; the window stays alive meanwhile.
+// Makes a publish plan on a worker thread: reading each media file's facts takes a moment per
+// file, and a request that compares content reads every copy on the medium back; the window
+// stays alive meanwhile.
 
 #include "PlanMedia.h"
 #include "PublishPlan.h"

@@ -15,6 +15,7 @@ PublishSession::PublishSession(const ScheduleDocument &document, RandomReal &ran
     m_publisher = new Publisher(this);
     connect(m_publisher, &Publisher::progressed, this, &PublishSession::progressed);
     connect(m_publisher, &Publisher::currentFileChanged, this, &PublishSession::FileStarted);
+    connect(m_publisher, &Publisher::readingBack, this, &PublishSession::readingBack);
     connect(m_publisher, &Publisher::finished, this, &PublishSession::PublishFinished);
 }
 
@@ -32,7 +33,7 @@ bool PublishSession::canPublish() const
     return checked && m_plan.ok() && !m_request.mediumFolder.isEmpty();
 }
 
-PublishRequest PublishSession::QuickRequest() const
+PublishRequest PublishSession::PlanRequest() const
 {
     PublishRequest request = m_request;
     request.compareContent = false;
@@ -61,16 +62,14 @@ void PublishSession::check(const PublishRequest &request,
     m_media = media;
     if (request.mediumFolder.isEmpty()) {
         m_plan = PublishPlan {};
-        m_copiesChecked = true;
         Step(PublishState::ChooseMedium, false);
         return;
     }
-    m_plan = MakePublishPlan(m_document, QuickRequest());
-    // Copies that look up to date are read back, and the media files read, beside the caller
-    // before Publish is offered.
-    m_copiesChecked = m_plan.count(PublishAction::UpToDate) == 0;
-    if (!m_copiesChecked || (media && HasMediaToRead(m_plan))) {
-        m_checker->start(m_document, m_request, media);
+    // Reading the copies back could take minutes: the publish does it, so Publish is offered
+    // once sizes, times and the manifest agree.
+    m_plan = MakePublishPlan(m_document, PlanRequest());
+    if (media && HasMediaToRead(m_plan)) {
+        m_checker->start(m_document, PlanRequest(), media);
         Step(PublishState::Checking, true);
         return;
     }
@@ -83,42 +82,25 @@ void PublishSession::forgetCheck()
         return;
     m_checker->cancel();
     m_plan = PublishPlan {};
-    m_copiesChecked = true;
     Step(PublishState::ChooseMedium, false);
 }
 
 void PublishSession::CheckFinished(const PublishPlan &plan)
 {
-    if (m_state == PublishState::ReadingBack) {
-        // Right before a publish only the copies are read again; the media files were read by
-        // the check the user saw.
-        PublishPlan checked = plan;
-        CarryMediaOver(m_plan, checked);
-        m_plan = checked;
-        m_copiesChecked = true;
-        Step(StartPublish(), true);
-        return;
-    }
     m_plan = plan;
-    m_copiesChecked = true;
     Step(m_plan.ok() ? PublishState::Ready : PublishState::Blocked, true);
 }
 
-bool PublishSession::publish(bool verify)
+bool PublishSession::publish(bool verify, UpToDateCopies upToDate)
 {
     if (!canPublish())
         return false;
     m_verify = verify;
+    m_upToDate = upToDate;
     // Checked again right before writing: the medium or the media folder may have changed.
-    PublishPlan now = MakePublishPlan(m_document, QuickRequest());
+    PublishPlan now = MakePublishPlan(m_document, PlanRequest());
     CarryMediaOver(m_plan, now);
     const bool holds = PlanStillHolds(m_plan, now);
-    if (now.count(PublishAction::UpToDate) > 0 && !(holds && m_copiesChecked)) {
-        m_copiesChecked = false;
-        m_checker->start(m_document, m_request);
-        Step(PublishState::ReadingBack, false);
-        return true;
-    }
     if (!holds)
         m_plan = now;
     Step(StartPublish(), !holds);
@@ -136,8 +118,9 @@ PublishState PublishSession::StartPublish()
             m_copying.append(row.name);
     m_clock.start();
     // The publisher reports from its threads through the event loop: never before this returns.
-    return m_publisher->start(m_plan, m_document, m_random, m_verify) ? PublishState::Publishing
-                                                                      : PublishState::Failed;
+    return m_publisher->start(m_plan, m_document, m_random, m_verify, m_upToDate)
+            ? PublishState::Publishing
+            : PublishState::Failed;
 }
 
 void PublishSession::FileStarted(const QString &name, bool verifying)
@@ -152,10 +135,9 @@ void PublishSession::PublishFinished(const PublishResult &result)
     m_result = result;
     // The plan then shows what the medium holds now; the files are not read again: what the
     // last check read still holds.
-    PublishPlan plan = MakePublishPlan(m_document, QuickRequest());
+    PublishPlan plan = MakePublishPlan(m_document, PlanRequest());
     CarryMediaOver(m_plan, plan);
     m_plan = plan;
-    m_copiesChecked = m_plan.count(PublishAction::UpToDate) == 0;
     m_clock.invalidate();
     Step(result.ok() ? PublishState::Done : PublishState::Failed, true);
 }
@@ -165,13 +147,6 @@ void PublishSession::cancel()
     switch (m_state) {
     case PublishState::Checking:
         forgetCheck();
-        break;
-    case PublishState::ReadingBack:
-        m_checker->cancel();
-        m_copiesChecked = false;
-        m_result = PublishResult {};
-        m_result.outcome = PublishOutcome::Cancelled;
-        Step(PublishState::Failed, false);
         break;
     case PublishState::Publishing:
         m_publisher->cancel();

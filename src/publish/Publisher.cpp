@@ -81,7 +81,7 @@ Publisher::~Publisher()
 }
 
 bool Publisher::start(const PublishPlan &plan, const ScheduleDocument &document, RandomReal &random,
-                      bool verify)
+                      bool verify, UpToDateCopies upToDate)
 {
     if (m_running || !plan.ok())
         return false;
@@ -92,6 +92,14 @@ bool Publisher::start(const PublishPlan &plan, const ScheduleDocument &document,
     m_result = PublishResult {};
     m_result.filesUpToDate = plan.count(PublishAction::UpToDate);
     m_total = plan.bytesToCopy * (verify ? 2 : 1);
+    // A check that read the copies leaves nothing to read again.
+    m_readBack = plan.request.compareContent ? std::vector<std::size_t>() : RowsToReadBack();
+    if (upToDate == UpToDateCopies::Trust) {
+        m_result.contentNotRead = int(m_readBack.size());
+        m_readBack.clear();
+    }
+    for (std::size_t index : m_readBack)
+        m_total += plan.rows[index].mediumSize;
     const ScheduleEncodeResult encoded = EncodeSchedule(document, random);
     if (!encoded.ok)
         return false;
@@ -140,6 +148,8 @@ void Publisher::Run()
     bool ok = CopyAll(copied);
     if (ok && m_verify && !copied.empty())
         ok = VerifyAll(copied);
+    if (ok && !m_readBack.empty())
+        ok = ReadBackAll(copied);
     if (m_cancelled)
         return Fail(PublishOutcome::Cancelled, QString(), QString());
     if (ok)
@@ -256,6 +266,70 @@ bool Publisher::VerifyAll(std::vector<Copied> &copied)
         }
     }
     return true;
+}
+
+// The rows the check found up to date by the manifest's size and time alone.
+std::vector<std::size_t> Publisher::RowsToReadBack() const
+{
+    std::vector<std::size_t> rows;
+    for (std::size_t index = 0; index < m_plan.rows.size(); ++index) {
+        const PublishRow &row = m_plan.rows[index];
+        if (row.action == PublishAction::UpToDate && row.copyState == CopyState::Good &&
+            m_plan.manifest.find(QFileInfo(row.onMedium).fileName()))
+            rows.push_back(index);
+    }
+    return rows;
+}
+
+// Reads back the copies that looked up to date, then copies again, as any copy, those whose
+// content is not what the manifest lists.
+bool Publisher::ReadBackAll(std::vector<Copied> &copied)
+{
+    std::vector<std::size_t> damaged;
+    const int count = int(m_readBack.size());
+    for (int number = 1; number <= count; ++number) {
+        if (m_cancelled)
+            return false;
+        const std::size_t index = m_readBack[std::size_t(number - 1)];
+        const PublishRow &row = m_plan.rows[index];
+        const QString name = QFileInfo(row.onMedium).fileName();
+        const QString path = MediumPath(name);
+        emit readingBack(row.name, number, count);
+        if (beforeVerify)
+            beforeVerify(path);
+        const qint64 before = m_done;
+        QString reason;
+        const QByteArray hash = HashOfFile(path, reason, &m_cancelled, [this, before](qint64 done) {
+            emit progressed(before + done, m_total);
+        });
+        m_done = before + row.mediumSize;
+        if (m_cancelled)
+            return false;
+        ++m_result.filesReadBack;
+        // A copy that cannot be read is no better than a damaged one.
+        const ManifestEntry *listed = m_plan.manifest.find(name);
+        if (hash.isEmpty() || !listed || hash != listed->hash)
+            damaged.push_back(index);
+    }
+    if (damaged.empty())
+        return true;
+    // The copies made above are in place: only the damaged ones are copied now.
+    for (PublishRow &row : m_plan.rows)
+        if (row.needsCopy())
+            row.action = PublishAction::UpToDate;
+    for (std::size_t index : damaged) {
+        PublishRow &row = m_plan.rows[index];
+        row.action = PublishAction::Damaged;
+        m_result.foundDamaged.append(row.name);
+        m_total += row.size * (m_verify ? 2 : 1);
+    }
+    m_result.filesUpToDate -= int(damaged.size());
+    std::vector<Copied> again;
+    bool ok = CopyAll(again);
+    if (ok && m_verify && !again.empty())
+        ok = VerifyAll(again);
+    copied.insert(copied.end(), again.begin(), again.end());
+    return ok;
 }
 
 // Called once the new copy of rightName is in place, where the medium held the name as oldName.
@@ -378,7 +452,7 @@ void Publisher::WorkDone()
 }
 
 PublishResult Publisher::PublishAndWait(const PublishPlan &plan, const ScheduleDocument &document,
-                                        RandomReal &random, bool verify)
+                                        RandomReal &random, bool verify, UpToDateCopies upToDate)
 {
     PublishResult result;
     if (!plan.ok())
@@ -391,7 +465,7 @@ PublishResult Publisher::PublishAndWait(const PublishPlan &plan, const ScheduleD
         ended = true;
         loop.quit();
     });
-    if (publisher.start(plan, document, random, verify) && !ended)
+    if (publisher.start(plan, document, random, verify, upToDate) && !ended)
         loop.exec();
     return result;
 }

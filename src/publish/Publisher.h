@@ -5,9 +5,11 @@
 // the medium is written through a link), hashing each original as it is read. The size and time
 // the medium then reports for each copy go into the manifest. While one file is
 // synced and renamed on a second thread, the next is already being copied. Then each copy is
-// read back from the medium and compared with that hash; a copy that differs is removed. The
-// manifest of what is on the medium comes next, and the schedule file last. Signals arrive on
-// the publisher's thread; the work runs on worker threads.
+// read back from the medium and compared with that hash; a copy that differs is removed. Then
+// the copies the check found up to date without reading them are read back and compared with
+// the manifest; one that differs is copied again as any copy is. The manifest of what is on the
+// medium comes next, and the schedule file last. Signals arrive on the publisher's thread; the
+// work runs on worker threads.
 
 #include "PublishPlan.h"
 #include "RandomReal.h"
@@ -37,13 +39,22 @@ enum class PublishOutcome {
     Cancelled,
 };
 
+// What a publish does with the copies the check found up to date without reading them.
+enum class UpToDateCopies {
+    ReadBack, // read each back after the copies made; copy again the damaged ones
+    Trust, // trust the manifest: their content is not read
+};
+
 struct PublishResult
 {
     PublishOutcome outcome = PublishOutcome::Stopped;
-    int filesCopied = 0;
+    int filesCopied = 0; // the damaged copies copied again too
     qint64 bytesCopied = 0;
     int filesUpToDate = 0;
     bool verified = false; // files were copied, and every copy was read back and matched
+    int filesReadBack = 0; // copies found up to date by the check, read back by the publish
+    QStringList foundDamaged; // of those, the ones that differed and were copied again
+    int contentNotRead = 0; // up-to-date copies whose content was trusted, not read
     QString fileName; // the file a failure concerns
     QString reason; // the system's reason, for the window, logs and the command line
 
@@ -61,23 +72,29 @@ public:
     // Starts a publish of a plan that has no problems; false when one is running or the plan
     // cannot be published (finished is then not emitted). The schedule file's bytes are made
     // here, so the document and random need not outlive the call.
+    // A plan made without reading the copies (PublishRequest::compareContent false) leaves its
+    // up-to-date copies to the publish: read back, or trusted.
     bool start(const PublishPlan &plan, const ScheduleDocument &document, RandomReal &random,
-               bool verify);
+               bool verify, UpToDateCopies upToDate = UpToDateCopies::ReadBack);
     bool isRunning() const { return m_running; }
     void cancel();
 
     // Test seams, called on a worker thread: with each copy's path on the medium just before it
-    // is read back, and with each original's path once part of it has been copied.
+    // is read back (a copy just made, or one already there), and with each original's path once
+    // part of it has been copied.
     std::function<void(const QString &)> beforeVerify;
     std::function<void(const QString &)> whileCopying;
 
     // Runs a publish to its end in a local event loop (for the command line).
     static PublishResult PublishAndWait(const PublishPlan &plan, const ScheduleDocument &document,
-                                        RandomReal &random, bool verify);
+                                        RandomReal &random, bool verify,
+                                        UpToDateCopies upToDate = UpToDateCopies::ReadBack);
 
 signals:
     void progressed(qint64 done, qint64 total);
     void currentFileChanged(const QString &name, bool verifying);
+    // A copy already on the medium is read back: number is 1-based among count.
+    void readingBack(const QString &name, int number, int count);
     void finished(const PublishResult &result);
 
 private:
@@ -86,6 +103,8 @@ private:
     void Run(); // on the worker thread
     bool CopyAll(std::vector<Copied> &copied);
     bool VerifyAll(std::vector<Copied> &copied);
+    std::vector<std::size_t> RowsToReadBack() const;
+    bool ReadBackAll(std::vector<Copied> &copied);
     void SettleName(const QString &rightName, const QString &oldName);
     void RecordCopy(ManifestEntry &entry) const;
     void RemoveCaseTwins();
@@ -99,6 +118,7 @@ private:
     QString m_folder; // the medium's folder, resolved
     QByteArray m_scheduleBytes;
     bool m_verify = true;
+    std::vector<std::size_t> m_readBack; // rows whose copies are read back after the copying
     bool m_running = false;
     qint64 m_total = 0;
     std::atomic<qint64> m_done {0};

@@ -363,6 +363,67 @@ private slots:
         QCOMPARE(ReadFile(m_medium + "/SONG.MP3"), QByteArray("song"));
     }
 
+    // A plan made by sizes, times and the manifest, as the window's check makes it: the publish
+    // reads the copies that look up to date back after those it copies, or trusts them.
+    void publish_readsBackCopiesThatLookUpToDate_data()
+    {
+        QTest::addColumn<bool>("trust");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QByteArray>("songAfter");
+        QTest::addColumn<int>("filesCopied");
+        QTest::addColumn<bool>("verified");
+        QTest::addColumn<int>("contentNotRead");
+
+        QTest::newRow("read back, verified")
+                << false << true << QByteArray("song") << 2 << true << 0;
+        QTest::newRow("read back, not verified")
+                << false << false << QByteArray("song") << 2 << false << 0;
+        QTest::newRow("trusted") << true << true << QByteArray("Song") << 1 << true << 2;
+    }
+
+    void publish_readsBackCopiesThatLookUpToDate()
+    {
+        QFETCH(bool, trust);
+        QFETCH(bool, verify);
+        MakeFiles(m_media, {"CLIP.AVI=clip", "SONG.MP3=song", "LOGO.JPG=logo"});
+        ScheduleDocument document = TwoNameSchedule();
+        SeededRandom random;
+        QVERIFY(Publisher::PublishAndWait(Plan(document), document, random, true).ok());
+        // A new name to copy, and a copy damaged after the check, keeping its size and time.
+        document.basicEntries.push_back(MakeEntry("LOGO", "JPG", 1, 13));
+        PublishRequest byManifest = Request();
+        byManifest.compareContent = false;
+        const PublishPlan plan = MakePublishPlan(document, byManifest);
+        QCOMPARE(plan.count(PublishAction::UpToDate), 2);
+        QVERIFY(DamageKeepingSizeAndTime(m_medium + "/SONG.MP3"));
+
+        Publisher publisher;
+        QStringList readBack;
+        connect(&publisher, &Publisher::readingBack, this,
+                [&](const QString &name, int number, int count) {
+                    readBack.append(QStringLiteral("%1 %2/%3").arg(name).arg(number).arg(count));
+                });
+        QSignalSpy finished(&publisher, &Publisher::finished);
+        QVERIFY(publisher.start(plan, document, random, verify,
+                                trust ? UpToDateCopies::Trust : UpToDateCopies::ReadBack));
+        QVERIFY(finished.wait(10000));
+        const auto result = finished.at(0).at(0).value<PublishResult>();
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QTEST(ReadFile(m_medium + "/SONG.MP3"), "songAfter");
+        QTEST(result.filesCopied, "filesCopied");
+        QTEST(result.verified, "verified");
+        QTEST(result.contentNotRead, "contentNotRead");
+        const QStringList bothRead {"SONG.MP3 1/2", "CLIP.AVI 2/2"};
+        QCOMPARE(readBack, trust ? QStringList() : bothRead);
+        QCOMPARE(result.filesReadBack, trust ? 0 : 2);
+        QCOMPARE(result.foundDamaged, trust ? QStringList() : QStringList("SONG.MP3"));
+        QCOMPARE(result.filesUpToDate, trust ? 2 : 1);
+        // What was copied again is listed as any copy: the next check finds it whole.
+        const PublishPlan after = Plan(document);
+        QCOMPARE(after.rows[0].action, trust ? PublishAction::Damaged : PublishAction::UpToDate);
+        QCOMPARE(after.count(PublishAction::UpToDate), trust ? 2 : 3);
+    }
+
     void publish_sourceChangedWhileCopying()
     {
         MakeFiles(m_media, {"CLIP.AVI=clip", "SONG.MP3=song"});

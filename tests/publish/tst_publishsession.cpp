@@ -1,6 +1,7 @@
 // The steps of one publish without its window, as the dialog and nrvtool see them: a table of
 // what the user does (check, publish, cancel) and what happens to the media folder or the
-// medium in between, with the states the session goes through and how the publish ends.
+// medium in between, with the states the session goes through and how the publish ends. The
+// check never reads the copies back: the publish does.
 
 #include "FakePlatform.h"
 #include "FileSync.h"
@@ -27,8 +28,6 @@ QString StateName(PublishState state)
         return QStringLiteral("choose");
     case PublishState::Checking:
         return QStringLiteral("checking");
-    case PublishState::ReadingBack:
-        return QStringLiteral("reading back");
     case PublishState::Ready:
         return QStringLiteral("ready");
     case PublishState::Blocked:
@@ -74,26 +73,26 @@ private slots:
         const QStringList published {"ready", "publishing", "done"};
         QTest::newRow("publish to an empty medium")
                 << QStringList {"check", "publish"} << published << int(PublishOutcome::Published);
-        QTest::newRow("copies that look up to date are read in the check")
-                << QStringList {"check", "publish", "check", "publish"}
-                << published + QStringList {"checking", "ready", "publishing", "done"}
+        QTest::newRow("copies that look up to date are not read before Publish is offered")
+                << QStringList {"check", "publish", "check", "publish"} << published + published
                 << int(PublishOutcome::Published);
-        QTest::newRow("a change since the check reads the copies back first")
+        QTest::newRow("a change since the check is published")
                 << QStringList {"check", "publish", "check", "change clip", "publish"}
-                << published +
-                        QStringList {"checking", "ready", "reading back", "publishing", "done"}
-                << int(PublishOutcome::Published);
+                << published + published << int(PublishOutcome::Published);
+        QTest::newRow("a copy damaged since the check is copied again")
+                << QStringList {"check", "publish", "check", "damage song", "publish"}
+                << published + published << int(PublishOutcome::Published);
         QTest::newRow("a missing original blocks the publish")
                 << QStringList {"remove clip", "check", "publish"} << QStringList {"blocked"} << -1;
         QTest::newRow("a problem found right before writing stops it")
                 << QStringList {"check", "remove clip", "publish"}
                 << QStringList {"ready", "failed"} << int(PublishOutcome::Stopped);
-        QTest::newRow("cancel while checking")
-                << QStringList {"check", "publish", "check", "cancel"}
+        QTest::newRow("cancel while checking the media files")
+                << QStringList {"check", "publish", "check media", "cancel"}
                 << published + QStringList {"checking", "choose"} << int(PublishOutcome::Published);
         QTest::newRow("cancel while reading back")
-                << QStringList {"check", "publish", "check", "change clip", "publish", "cancel"}
-                << published + QStringList {"checking", "ready", "reading back", "failed"}
+                << QStringList {"check", "publish", "check", "cancel at read-back", "publish"}
+                << published + QStringList {"ready", "publishing", "failed"}
                 << int(PublishOutcome::Cancelled);
         QTest::newRow("a failing medium")
                 << QStringList {"check", "fail syncs", "publish"}
@@ -120,11 +119,22 @@ private slots:
                 ended = int(session.result().outcome);
         });
         const PublishRequest request {m_media, m_medium, QStringLiteral("SHOP.NRV"), {}};
+        auto *publisher = session.findChild<Publisher *>();
+        QVERIFY(publisher);
+        QStringList readBack;
+        connect(&session, &PublishSession::readingBack, this,
+                [&](const QString &name) { readBack.append(name); });
         for (const QString &step : script) {
             if (step != QLatin1String("cancel"))
                 session.waitWhileWorking();
             if (step == QLatin1String("check"))
                 session.check(request);
+            else if (step == QLatin1String("check media"))
+                session.check(request, MediaCheckRequest {});
+            else if (step == QLatin1String("cancel at read-back"))
+                publisher->beforeVerify = [publisher](const QString &) { publisher->cancel(); };
+            else if (step == QLatin1String("damage song"))
+                QVERIFY(DamageKeepingSizeAndTime(m_medium + "SONG.MP3"));
             else if (step == QLatin1String("check without medium"))
                 session.check({m_media, QString(), QStringLiteral("SHOP.NRV"), {}});
             else if (step == QLatin1String("publish"))
@@ -148,6 +158,13 @@ private slots:
         QCOMPARE(StateName(session.state()), states.constLast());
         // The schedule file is written last, by a publish that ended well.
         QCOMPARE(QFile::exists(m_medium + "SHOP.NRV"), states.contains("done"));
+        // A second publish reads the copies that looked up to date back, and mends them.
+        if (script.count("publish") == 2 && outcome == int(PublishOutcome::Published)) {
+            QCOMPARE(readBack.size(), script.contains("change clip") ? 1 : 2);
+            QCOMPARE(session.result().foundDamaged,
+                     script.contains("damage song") ? QStringList("SONG.MP3") : QStringList());
+            QCOMPARE(ReadFile(m_medium + "SONG.MP3"), QByteArray("song"));
+        }
     }
 };
 
