@@ -111,8 +111,8 @@ struct PublishTable
     QString verifyOption, sizeHeading, foundHeading, actionHeading;
     QString actionCopy, actionReplace, actionUpToDate, actionMissing, actionDuplicate, actionExtra;
     QString problemMissing, problemDuplicate, problemTooBig, problemNoSpace, problemNoMedium;
-    QString problemSchedule, useBasic, useAdvance, planSummary, noProblems, checkingCopies,
-            mediumResolved, freeSpaceUnknown;
+    QString problemSchedule, useBasic, useAdvance, planSummary, noProblems, mediumResolved,
+            freeSpaceUnknown;
     QString actionDamaged, extraCaseTwin, problemNotAFile, entryLink, entryFolder, entrySpecial;
     QString problemOriginalNotAFile;
     QString copyingFile, verifyingFile, writingSchedule;
@@ -123,6 +123,10 @@ struct PublishTable
     QString resultNothingToVerify;
     QString resultPublished, resultVerified, resultNotVerified, resultCopyFailed;
     QString resultVerifyFailed, resultScheduleFailed, resultCancelled, resultStopped;
+    // The copies already on the medium: the choice to trust them, the status while one is read
+    // back (%1 name, %2 of %3), and the result's line on them (%1 how many read back or trusted,
+    // %2 how many were damaged, %3 their names).
+    QString quickOption, readingBackFile, resultReadBack, resultFoundDamaged, resultContentNotRead;
     // What a screen reader calls the folder field's clear button and the status line.
     QString clearFieldName, statusName;
     // The media check: the table's columns, the status while the files are read, the warnings

@@ -111,8 +111,6 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
                           "medium that fills up is reported by the copy that fails.",
                           "書き出し先が空き容量を知らせないため、空き容量は確認できません。"
                           "容量が足りなくなった場合は、失敗したコピーで知らせます。"),
-            NERAV_PUBLISH(checkingCopies, "Reading the copies on the medium back to check them...",
-                          "メディア上のコピーを読み直して確認しています..."),
             NERAV_PUBLISH(copyingFile, "Copying %1 (file %2 of %3)",
                           "コピー中: %1（%3 ファイル中 %2 番目）"),
             NERAV_PUBLISH(verifyingFile, "Verifying %1 (file %2 of %3)",
@@ -151,6 +149,23 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
                     "コピー済みのファイルは残り、スケジュールファイルは書き込んでいません。"),
             NERAV_PUBLISH(resultStopped, "Nothing written: see the problems listed.",
                           "問題があるため何も書き込んでいません。"),
+            NERAV_PUBLISH(quickOption, "Quick: trust the copies already on the medium",
+                          "高速: メディア上の既存のコピーを読み直さない"),
+            NERAV_PUBLISH(readingBackFile, "Reading back %1 (copy %2 of %3 already on the medium)",
+                          "読み直し中: %1（メディア上の既存のコピー %3 ファイル中 %2 番目）"),
+            NERAV_PUBLISH(resultReadBack,
+                          "The %1 copies already on the medium were read back: all intact.",
+                          "メディア上の既存のコピー %1 ファイルを読み直しました: すべて正常です。"),
+            NERAV_PUBLISH(resultFoundDamaged,
+                          "The %1 copies already on the medium were read back: %2 found damaged "
+                          "and copied again (%3).",
+                          "メディア上の既存のコピー %1 ファイルを読み直しました: "
+                          "%2 ファイルが破損していたためコピーし直しました（%3）。"),
+            NERAV_PUBLISH(resultContentNotRead,
+                          "Quick publish: the content of the %1 copies already on the medium was "
+                          "not read.",
+                          "高速書き出し: メディア上の既存のコピー %1 ファイルの内容は"
+                          "読み直していません。"),
             NERAV_PUBLISH(clearFieldName, "Clear", "消去"),
             NERAV_PUBLISH(statusName, "Publish status", "書き出しの状況"),
             NERAV_PUBLISH(durationHeading, "Duration", "再生時間"),

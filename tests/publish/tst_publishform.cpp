@@ -226,7 +226,7 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(m_form.get(), "CheckCmd"), Qt::LeftButton);
         QCOMPARE(Bar(), QString());
         QCOMPARE(Action(1), "Replace");
-        // SONG.MP3 looks up to date; it is read back before Publish is offered.
+        // SONG.MP3 looks up to date by the manifest; the publish reads it back, not the check.
         QTRY_VERIFY(Problems().endsWith("Ready to publish."));
         QCOMPARE(Status(), QString());
         QCOMPARE(Action(0), "Up to date");
@@ -242,34 +242,50 @@ private slots:
         QTRY_VERIFY(CanPublish());
     }
 
-    void damagedCopyIsFoundBesideTheWindowAndCopiedAgain()
+    // A copy damaged on the medium keeps its size and time: Publish is offered at once, and
+    // the publish reads it back and copies it again, or with Quick trusts it and says so.
+    void damagedCopyIsFoundWhilePublishingAndCopiedAgain()
     {
         Open();
         TypeMedium(m_medium);
         QTest::mouseClick(Child<QPushButton>(m_form.get(), "PublishCmd"), Qt::LeftButton);
         QTRY_VERIFY(Status().startsWith("Published"));
 
-        // Same size and time, other bytes: what a damaged block leaves.
         const QString copy = m_medium + "SONG.MP3";
-        const QDateTime time = QFileInfo(copy).lastModified();
-        QVERIFY(WriteFile(copy, "sonG"));
-        {
-            QFile file(copy);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(DamageKeepingSizeAndTime(copy));
         QTest::mouseClick(Child<QPushButton>(m_form.get(), "CheckCmd"), Qt::LeftButton);
-        QTRY_COMPARE(Action(0), "Damaged on the medium: copy again");
-        // A damaged copy is one to replace.
-        QVERIFY2(Problems().contains("0 to copy, 1 to replace (4 bytes), 1 up to date"),
+        WaitForTheCheck();
+        QCOMPARE(Action(0), "Up to date");
+        QVERIFY2(Problems().contains("0 to copy, 0 to replace (0 bytes), 2 up to date"),
                  qPrintable(Problems()));
-        QCOMPARE(Status(), QString());
         QVERIFY(CanPublish());
+
+        auto *quick = Child<QCheckBox>(m_form.get(), "QuickCheck");
+        QCOMPARE(quick->text(), "Quick: trust the copies already on the medium");
+        QVERIFY(!quick->isChecked());
+        quick->setChecked(true);
         QTest::mouseClick(Child<QPushButton>(m_form.get(), "PublishCmd"), Qt::LeftButton);
         QTRY_VERIFY(Status().startsWith("Published"));
         QCOMPARE(Status(),
-                 "Published: 1 files copied (4 bytes), 1 up to date, verified; the "
-                 "schedule file SHOP.NRV written.");
+                 "Published: 0 files copied (0 bytes), 2 up to date, nothing copied to read "
+                 "back; the schedule file SHOP.NRV written.\nQuick publish: the content of the 2 "
+                 "copies already on the medium was not read.");
+        QCOMPARE(ReadFile(copy), QByteArray("Song"));
+
+        // The status names each copy read back while the publish reads it.
+        QStringList statuses;
+        connect(m_form->findChild<PublishSession *>(), &PublishSession::readingBack, this,
+                [&] { statuses.append(Status()); });
+        quick->setChecked(false);
+        QTest::mouseClick(Child<QPushButton>(m_form.get(), "PublishCmd"), Qt::LeftButton);
+        QTRY_VERIFY(Status().startsWith("Published"));
+        QCOMPARE(statuses,
+                 (QStringList {"Reading back SONG.MP3 (copy 1 of 2 already on the medium)",
+                               "Reading back CLIP.AVI (copy 2 of 2 already on the medium)"}));
+        QCOMPARE(Status(),
+                 "Published: 1 files copied (4 bytes), 1 up to date, verified; the schedule file "
+                 "SHOP.NRV written.\nThe 2 copies already on the medium were read back: 1 found "
+                 "damaged and copied again (SONG.MP3).");
         QCOMPARE(ReadFile(copy), QByteArray("song"));
     }
 
@@ -310,7 +326,8 @@ private slots:
         QTRY_VERIFY(Status().startsWith("Published"));
         QCOMPARE(Status(),
                  "Published: 1 files copied (10 bytes), 1 up to date, verified; the "
-                 "schedule file SHOP.NRV written.");
+                 "schedule file SHOP.NRV written.\nThe 1 copies already on the medium were read "
+                 "back: all intact.");
     }
 
     void remembersTheLastMediumWhileItIsThere()
@@ -488,6 +505,8 @@ private slots:
         QCOMPARE(m_form->windowTitle(), QString::fromUtf8("メディアへ書き出し"));
         QCOMPARE(Child<QPushButton>(m_form.get(), "PublishCmd")->text(),
                  QString::fromUtf8("書き出し"));
+        QCOMPARE(Child<QCheckBox>(m_form.get(), "QuickCheck")->text(),
+                 QString::fromUtf8("高速: メディア上の既存のコピーを読み直さない"));
         QCOMPARE(Child<QComboBox>(m_form.get(), "MediumDrive")->placeholderText(),
                  QString::fromUtf8("プレーヤーのメディアを選んでください"));
         TypeMedium(m_medium);

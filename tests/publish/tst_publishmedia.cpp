@@ -146,13 +146,14 @@ private slots:
         QVERIFY(QFileInfo::exists(m_medium + "SHOP.NRV"));
         QVERIFY(QFileInfo::exists(m_medium + "PHOTO.JPG"));
         // The table after the publish still knows what the check read; so it does after a
-        // publish that first reads the copies back.
+        // publish that reads the copies back.
         QCOMPARE(Cell(2, PlanTable::DurationColumn), "0:01");
         QCOMPARE(Cell(0, PlanTable::PlayerColumn), "may not play");
         QTest::mouseClick(Child<QPushButton>(m_form.get(), "PublishCmd"), Qt::LeftButton);
         QTRY_COMPARE(Child<QLabel>(m_form.get(), "PublishStatus")->text(),
                      "Published: 0 files copied (0 bytes), 4 up to date, nothing copied to read "
-                     "back; the schedule file SHOP.NRV written.");
+                     "back; the schedule file SHOP.NRV written.\nThe 4 copies already on the "
+                     "medium were read back: all intact.");
         QCOMPARE(Cell(2, PlanTable::DurationColumn), "0:01");
         QCOMPARE(Cell(0, PlanTable::PlayerColumn), "may not play");
     }

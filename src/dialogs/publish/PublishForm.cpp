@@ -128,6 +128,8 @@ void PublishForm::BuildWindow()
     m_verify = new QCheckBox(this);
     m_verify->setObjectName(QStringLiteral("VerifyCheck"));
     m_verify->setChecked(true);
+    m_quick = new QCheckBox(this);
+    m_quick->setObjectName(QStringLiteral("QuickCheck"));
     m_currentFile = new QLabel(this);
     m_currentFile->setObjectName(QStringLiteral("PublishStatus"));
     m_currentFile->setWordWrap(true);
@@ -162,6 +164,7 @@ void PublishForm::BuildWindow()
     grid->addWidget(m_checkCmd, 1, 2, Qt::AlignBottom);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_verify);
+    buttons->addWidget(m_quick);
     buttons->addStretch();
     buttons->addWidget(m_ejectCmd);
     buttons->addWidget(m_publishCmd);
@@ -180,6 +183,7 @@ void PublishForm::BuildWindow()
     connect(m_session, &PublishSession::stateChanged, this, &PublishForm::ShowState);
     connect(m_session, &PublishSession::progressed, this, &PublishForm::ShowProgress);
     connect(m_session, &PublishSession::currentFileChanged, this, &PublishForm::ShowCurrentFile);
+    connect(m_session, &PublishSession::readingBack, this, &PublishForm::ShowReadingBack);
     connect(m_browseCmd, &QPushButton::clicked, this, &PublishForm::ChooseMediaFolder);
     connect(m_mediaFolder, &QLineEdit::textEdited, this, &PublishForm::ForgetCheck);
     connect(m_medium, &MediumPicker::edited, this, &PublishForm::ForgetCheck);
@@ -200,6 +204,7 @@ void PublishForm::ApplyTexts()
     m_mediumLabel->setText(texts.mediumLabel);
     m_checkCmd->setText(texts.checkCommand);
     m_verify->setText(texts.verifyOption);
+    m_quick->setText(texts.quickOption);
     m_publishCmd->setText(texts.publishCommand);
     m_ejectCmd->setText(texts.ejectCommand);
     m_closeCmd->setText(captions.exitCommand);
@@ -258,7 +263,8 @@ void PublishForm::CheckMedium()
 
 void PublishForm::PublishChecked()
 {
-    m_session->publish(m_verify->isChecked());
+    m_session->publish(m_verify->isChecked(),
+                       m_quick->isChecked() ? UpToDateCopies::Trust : UpToDateCopies::ReadBack);
 }
 
 void PublishForm::UpdateCommands()
@@ -349,6 +355,7 @@ void PublishForm::ShowState(PublishState state)
     m_browseCmd->setEnabled(!busy);
     m_medium->setLocked(busy);
     m_verify->setEnabled(!busy);
+    m_quick->setEnabled(!busy);
     const CaptionTable &captions = m_context.text.captions;
     m_closeCmd->setText(busy ? captions.cancelCommand : captions.exitCommand);
     // A new check or publish: what the last eject said no longer holds.
@@ -370,17 +377,15 @@ void PublishForm::ShowState(PublishState state)
         m_progress->setFormat(QString());
         break;
     case PublishState::Checking:
-        m_currentFile->setText(m_session->readingCopies() ? texts.checkingCopies
-                                                          : texts.checkingMedia);
+        m_currentFile->setText(texts.checkingMedia);
         m_progress->setValue(0);
         m_progress->setFormat(QString());
-        break;
-    case PublishState::ReadingBack:
-        m_currentFile->setText(texts.checkingCopies);
         break;
     case PublishState::Publishing:
         // What is published from becomes the program's media folder.
         m_context.settings.setMediaFolder(m_mediaFolder->text());
+        // The last publish's result no longer holds.
+        m_currentFile->clear();
         m_progress->setValue(0);
         break;
     case PublishState::Done:
@@ -425,6 +430,16 @@ void PublishForm::ShowResult()
         summary = texts.resultCancelled;
         break;
     }
+    // What became of the copies already on the medium, on a line of its own.
+    if (result.ok() && !result.foundDamaged.isEmpty())
+        summary += QLatin1Char('\n') +
+                texts.resultFoundDamaged.arg(result.filesReadBack)
+                        .arg(result.foundDamaged.size())
+                        .arg(result.foundDamaged.join(QStringLiteral(", ")));
+    else if (result.ok() && result.filesReadBack > 0)
+        summary += QLatin1Char('\n') + texts.resultReadBack.arg(result.filesReadBack);
+    if (result.ok() && result.contentNotRead > 0)
+        summary += QLatin1Char('\n') + texts.resultContentNotRead.arg(result.contentNotRead);
     // The system's own words say why, on a line of their own.
     if (!result.ok() && !result.reason.isEmpty())
         summary += QLatin1Char('\n') + result.reason;
@@ -466,6 +481,11 @@ void PublishForm::ShowCurrentFile(const QString &name, int number, int count, bo
                                        .arg(name)
                                        .arg(number)
                                        .arg(count));
+}
+
+void PublishForm::ShowReadingBack(const QString &name, int number, int count)
+{
+    m_currentFile->setText(m_context.text.publish.readingBackFile.arg(name).arg(number).arg(count));
 }
 
 void PublishForm::CancelOrClose()

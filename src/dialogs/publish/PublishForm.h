@@ -76,6 +76,7 @@ private:
     void ShowResult();
     void ShowProgress(qint64 done, qint64 total);
     void ShowCurrentFile(const QString &name, int number, int count, bool verifying);
+    void ShowReadingBack(const QString &name, int number, int count);
     void UpdateCommands();
     bool OnRemovableDrive() const;
     void EjectMedium();
@@ -99,6 +100,7 @@ private:
     PlanTable *m_table = nullptr;
     QPlainTextEdit *m_problems = nullptr;
     QCheckBox *m_verify = nullptr;
+    QCheckBox *m_quick = nullptr; // trusts the copies already on the medium
     QLabel *m_currentFile = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_ejectStatus = nullptr;
