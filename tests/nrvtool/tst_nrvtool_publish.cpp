@@ -66,17 +66,29 @@ private slots:
         QCOMPARE(json["result"].toObject()["scheduleWritten"].toBool(), true);
         QCOMPARE(json["schedule"].toObject()["name"].toString(), "SHOP.NRV");
         QCOMPARE(json["schedule"].toObject()["state"].toString(), "unchanged");
+        // The copies already there were read back by the publish, not by its check.
+        const QJsonObject result = json["result"].toObject();
+        QCOMPARE(result["readBack"].toInt(), 2);
+        QCOMPARE(result["foundDamaged"].toArray().size(), 0);
+        QCOMPARE(result["contentNotRead"].toInt(), 0);
 
         const ToolRun check = RunTool({"check", m_schedule, m_medium});
         QCOMPARE(check.exitCode, 0);
         QVERIFY(check.out.contains("present CLIP.AVI"));
+        QVERIFY2(check.out.contains("\nschedule SHOP.NRV: unchanged\n"), qPrintable(check.out));
         QVERIFY(QFile::remove(m_medium + "/CLIP.AVI"));
         const ToolRun removed = RunTool({"check", m_schedule, m_medium, "--json"});
         QCOMPARE(removed.exitCode, 1);
-        const QJsonObject summary =
-                QJsonDocument::fromJson(removed.out.toUtf8()).object()["summary"].toObject();
+        const QJsonObject removedJson = QJsonDocument::fromJson(removed.out.toUtf8()).object();
+        const QJsonObject summary = removedJson["summary"].toObject();
         QCOMPARE(summary["missing"].toInt(), 1);
         QCOMPARE(summary["extra"].toInt(), 1);
+        QCOMPARE(removedJson["schedule"].toObject(),
+                 (QJsonObject {{"name", "SHOP.NRV"}, {"state", "unchanged"}}));
+        // Another schedule under that name on the medium is one the player does not play yet.
+        QVERIFY(QFile::remove(m_medium + "/SHOP.NRV"));
+        QVERIFY(RunTool({"check", m_schedule, m_medium})
+                        .out.contains("schedule SHOP.NRV: missing"));
     }
 
     void linksOnTheMediumStopThePublish()
@@ -123,10 +135,38 @@ private slots:
         QCOMPARE(check.exitCode, 1);
         QVERIFY2(check.out.contains("damaged SONG.MP3"), qPrintable(check.out));
         QVERIFY(check.out.contains("present CLIP.AVI"));
+        // --quick trusts NERAV.SUM: the damage stays, and the result says nothing was read.
+        const ToolRun quick =
+                RunTool({"publish", m_schedule, "--media", m_media, m_medium, "--quick"});
+        QCOMPARE(quick.exitCode, 0);
+        QVERIFY2(quick.out.contains("up-to-date SONG.MP3"), qPrintable(quick.out));
+        QVERIFY(!quick.out.contains("reading back"));
+        QVERIFY2(quick.out.contains("published: 0 files copied (0 bytes), 2 up to date, nothing "
+                                    "copied, nothing to verify; content of the 2 copies already "
+                                    "on the medium not read (--quick); schedule SHOP.NRV "
+                                    "written\n"),
+                 qPrintable(quick.out));
+        QCOMPARE(ReadFile(m_medium + "/SONG.MP3"), QByteArray("sing"));
+        QCOMPARE(RunTool({"check", m_schedule, m_medium}).exitCode, 1);
+        const ToolRun quickJson =
+                RunTool({"publish", m_schedule, "--media", m_media, m_medium, "--quick", "--json"});
+        const QJsonObject trusted =
+                QJsonDocument::fromJson(quickJson.out.toUtf8()).object()["result"].toObject();
+        QCOMPARE(trusted["contentNotRead"].toInt(), 2);
+        QCOMPARE(trusted["readBack"].toInt(), 0);
+
+        // Without it the publish reads the copies back after its check and mends the damage.
         const ToolRun again = RunTool({"publish", m_schedule, "--media", m_media, m_medium});
         QCOMPARE(again.exitCode, 0);
-        QVERIFY2(again.out.contains("damaged SONG.MP3"), qPrintable(again.out));
-        QVERIFY(again.out.contains("published: 1 files copied (4 bytes), 1 up to date, verified"));
+        QVERIFY2(again.out.contains("\nreading back SONG.MP3 (copy 1 of 2 already on the "
+                                    "medium)\nreading back CLIP.AVI (copy 2 of 2 already on the "
+                                    "medium)\ndamaged SONG.MP3 (found reading back; copied "
+                                    "again)\n"),
+                 qPrintable(again.out));
+        QVERIFY(again.out.contains("published: 1 files copied (4 bytes), 1 up to date, verified; "
+                                   "2 already on the medium read back, 1 found damaged and "
+                                   "copied again; schedule SHOP.NRV written\n"));
+        QCOMPARE(ReadFile(m_medium + "/SONG.MP3"), QByteArray("song"));
         QCOMPARE(RunTool({"check", m_schedule, m_medium}).exitCode, 0);
 
         // A changed original makes the copy outdated, seen only with the originals at hand.

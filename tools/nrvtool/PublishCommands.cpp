@@ -10,6 +10,7 @@
 #include "PublishProblemText.h"
 #include "PublishSession.h"
 #include "ScheduleFile.h"
+#include "ScheduleFileRow.h"
 #include "ToolArguments.h"
 #include "UpToDate.h"
 
@@ -46,11 +47,12 @@ struct Arguments
     bool json = false;
     bool dryRun = false;
     bool noVerify = false;
+    bool quick = false;
     bool eject = false;
 };
 
-// check SCHEDULE MEDIUM [--media MEDIA] [--profile FILE] [--json]; publish also takes --dry-run
-// and --no-verify.
+// check SCHEDULE MEDIUM [--media MEDIA] [--profile FILE] [--json]; publish also takes --dry-run,
+// --no-verify, --quick and --eject.
 bool Parse(const QStringList &arguments, bool publish, Arguments &parsed, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -60,9 +62,10 @@ bool Parse(const QStringList &arguments, bool publish, Arguments &parsed, QTextS
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
     const QCommandLineOption noVerify(QStringLiteral("no-verify"));
     const QCommandLineOption eject(QStringLiteral("eject"));
+    const QCommandLineOption quick(QStringLiteral("quick"));
     parser.addOptions({json, media, profile});
     if (publish)
-        parser.addOptions({dryRun, noVerify, eject});
+        parser.addOptions({dryRun, noVerify, quick, eject});
     if (!ParseCommandArguments(parser, arguments, 2, err))
         return false;
     parsed.positional = parser.positionalArguments();
@@ -71,6 +74,7 @@ bool Parse(const QStringList &arguments, bool publish, Arguments &parsed, QTextS
     parsed.json = parser.isSet(json);
     parsed.dryRun = publish && parser.isSet(dryRun);
     parsed.noVerify = publish && parser.isSet(noVerify);
+    parsed.quick = publish && parser.isSet(quick);
     parsed.eject = publish && parser.isSet(eject);
     if (publish && parsed.media.isEmpty()) {
         UsageError(err, QStringLiteral("publish needs --media MEDIA_FOLDER"));
@@ -177,6 +181,11 @@ const char *ScheduleWord(ScheduleFileState state)
     return "missing";
 }
 
+QJsonObject ScheduleJson(const PublishPlan &plan)
+{
+    return {{"name", plan.request.scheduleName}, {"state", ScheduleWord(plan.scheduleFile)}};
+}
+
 const char *ProblemWord(PlanProblemKind kind)
 {
     static const char *const words[] = {"missing",  "duplicate", "too-big-for-fat", "no-space",
@@ -214,9 +223,7 @@ QJsonObject PlanJson(const PublishPlan &plan)
     return {{"medium", plan.request.mediumFolder},
             {"mediumResolved", plan.mediumResolved},
             {"files", files},
-            {"schedule",
-             QJsonObject {{"name", plan.request.scheduleName},
-                          {"state", ScheduleWord(plan.scheduleFile)}}},
+            {"schedule", ScheduleJson(plan)},
             {"extras", QJsonArray::fromStringList(plan.extras)},
             {"caseTwins", QJsonArray::fromStringList(plan.caseTwins)},
             {"leftOvers", QJsonArray::fromStringList(plan.leftOvers)},
@@ -396,6 +403,7 @@ int CheckCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
     // Every copy is read and compared with the manifest; with --media, with its original too.
     const QString scheduleName = QFileInfo(parsed.positional.at(0)).fileName();
     PublishPlan plan = MakePublishPlan(document, {parsed.media, medium, scheduleName, {}});
+    plan.scheduleFile = ScheduleFileOnMedium(document, plan.mediumResolved, scheduleName);
     CheckPlanMedia(plan, *media);
     const bool compared = !parsed.media.isEmpty();
     QJsonArray files;
@@ -434,6 +442,7 @@ int CheckCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
         out << QJsonDocument(QJsonObject {{"medium", medium},
                                           {"mediumResolved", plan.mediumResolved},
                                           {"files", files},
+                                          {"schedule", ScheduleJson(plan)},
                                           {"extras", QJsonArray::fromStringList(plan.extras)},
                                           {"caseTwins", QJsonArray::fromStringList(plan.caseTwins)},
                                           {"problems", QJsonArray::fromStringList(problems)},
@@ -441,6 +450,7 @@ int CheckCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
                                           {"summary", summary}})
                         .toJson();
     } else {
+        out << "schedule " << scheduleName << ": " << ScheduleWord(plan.scheduleFile) << '\n';
         for (const QString &extra : plan.extras)
             out << ExtraLine(plan, extra) << '\n';
         for (const QString &problem : problems)
@@ -486,7 +496,16 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
             out << QJsonDocument(json).toJson();
         return plan.ok() ? NrvToolOk : NrvToolFailed;
     }
-    session.publish(!parsed.noVerify);
+    // A long read of the medium says where it is, file by file.
+    if (!parsed.json)
+        QObject::connect(&session, &PublishSession::readingBack, &session,
+                         [&out](const QString &name, int number, int count) {
+                             out << "reading back " << name << " (copy " << number << " of "
+                                 << count << " already on the medium)\n";
+                             out.flush();
+                         });
+    session.publish(!parsed.noVerify,
+                    parsed.quick ? UpToDateCopies::Trust : UpToDateCopies::ReadBack);
     session.waitWhileWorking();
     const PublishResult &result = session.result();
     // Only a complete medium is ejected: a failed one stays for another try.
@@ -504,15 +523,26 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
                                  {"verified", result.verified},
                                  {"file", result.fileName},
                                  {"scheduleWritten", result.ok()},
+                                 {"readBack", result.filesReadBack},
+                                 {"foundDamaged", QJsonArray::fromStringList(result.foundDamaged)},
+                                 {"contentNotRead", result.contentNotRead},
                                  {"reason", result.reason}});
         out << QJsonDocument(json).toJson();
     } else {
+        for (const QString &name : result.foundDamaged)
+            out << "damaged " << name << " (found reading back; copied again)\n";
         out << OutcomeWord(result.outcome) << ": " << result.filesCopied << " files copied ("
             << result.bytesCopied << " bytes), " << result.filesUpToDate << " up to date, "
             << (result.verified ? "verified"
                         : result.filesCopied == 0 && result.ok()
                         ? "nothing copied, nothing to verify"
                         : "not verified");
+        if (result.filesReadBack > 0)
+            out << "; " << result.filesReadBack << " already on the medium read back, "
+                << result.foundDamaged.size() << " found damaged and copied again";
+        if (result.contentNotRead > 0)
+            out << "; content of the " << result.contentNotRead
+                << " copies already on the medium not read (--quick)";
         if (result.ok())
             out << "; schedule " << plan.request.scheduleName << " written";
         if (!result.ok())
