@@ -3,9 +3,11 @@
 // ImageMagick's import. The publish dialog is shown with its check of a medium, before a medium
 // is chosen (publish-empty), during a publish (publish-running), after a failed one
 // (publish-failed: needs the privilege to mount), after one to the stick (publish-done) and
-// after ejecting the stick through a fake UDisks (publish-ejected, publish-busy). Usage:
-// nerav_dialog_screenshots copy|publish|publish-empty|publish-running|publish-failed|
-//     publish-done|publish-ejected|publish-busy|program|company output.png demo-folder [en]
+// after ejecting the stick through a fake UDisks (publish-ejected, publish-busy), and after a
+// second publish that read back the copies of the first and found one damaged (publish-again).
+// Usage: nerav_dialog_screenshots copy|publish|publish-empty|publish-running|publish-failed|
+//     publish-done|publish-ejected|publish-busy|publish-again|program|company output.png
+//     demo-folder [en]
 
 #include "AboutCompanyForm.h"
 #include "AboutNeravScheduleGeneratorForm.h"
@@ -19,6 +21,7 @@
 #include "PlanChecker.h"
 #include "PublishForm.h"
 #include "TestEntries.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -133,7 +136,7 @@ int main(int argc, char *argv[])
     if (arguments.size() != 4 && arguments.size() != 5) {
         QTextStream(stderr) << "usage: nerav_dialog_screenshots copy|publish|publish-empty|"
                                "publish-running|publish-failed|publish-done|publish-ejected|"
-                               "publish-busy|program|company out.png demo [en]\n";
+                               "publish-busy|publish-again|program|company out.png demo [en]\n";
         return 2;
     }
     // The remembered medium and media folder of the user stay as they are.
@@ -199,6 +202,22 @@ int main(int argc, char *argv[])
                 return false;
             }
             return !ejected->text().endsWith("...");
+        };
+    } else if (kind == "publish-again") {
+        QFile(demo + "/videos/JINGLE.WAV").open(QIODevice::WriteOnly);
+        TypeMedium(dialog.get(), demo + "/media/NERAV_USB/PLAYER/");
+        WaitForTheCheck(dialog.get());
+        dialog->findChild<QPushButton *>("PublishCmd")->click();
+        auto *session = dialog->findChild<PublishSession *>();
+        auto *status = dialog->findChild<QLabel *>("PublishStatus");
+        ready = [session, status, &dialog, demo, again = false]() mutable {
+            if (!again && session->state() == PublishState::Done) {
+                // A block of the song's copy goes bad; its size and time stay.
+                test::DamageKeepingSizeAndTime(demo + "/media/NERAV_USB/PLAYER/SONG.MP3");
+                dialog->findChild<QPushButton *>("PublishCmd")->click();
+                again = true;
+            }
+            return again && session->state() == PublishState::Done && status->text().contains('\n');
         };
     } else if (kind == "publish-failed") {
         failing = std::make_unique<test::FailingMedium>(demo + "/failing");
