@@ -34,6 +34,8 @@ protected:
 
 void PressFocusedButtonOnEnter(QWidget *window)
 {
+    // The style draws the focus frame only once the keyboard moved the focus in the window.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     auto *filter = new EnterPressesButton(window);
     for (QPushButton *button : window->findChildren<QPushButton *>())
         button->installEventFilter(filter);
