@@ -26,6 +26,7 @@ struct InterfaceText;
 struct LastMedium;
 class MediumEjector;
 class MediumPicker;
+class StatusLine;
 class PlanTable;
 
 // The answer to the question before publishing a schedule with unsaved changes.
@@ -99,7 +100,7 @@ private:
     PlanTable *m_table = nullptr;
     QPlainTextEdit *m_problems = nullptr;
     QCheckBox *m_verify = nullptr;
-    QLabel *m_currentFile = nullptr;
+    StatusLine *m_currentFile = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_ejectStatus = nullptr;
     QPushButton *m_ejectCmd = nullptr;
