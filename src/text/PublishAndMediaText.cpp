@@ -125,7 +125,7 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
             NERAV_PUBLISH(minutesLeft, "%1, about %2 min left", "%1、残り約 %2 分"),
             NERAV_PUBLISH(progressCancelled, "Cancelled", "中止しました"),
             NERAV_PUBLISH(progressFailed, "Failed", "失敗しました"),
-            NERAV_PUBLISH(sizeBytes, "%1 bytes", "%1 バイト"),
+            NERAV_PUBLISH(sizeBytes, "%1 bytes", "%1 B"),
             NERAV_PUBLISH(resultNothingToVerify, "nothing copied to read back",
                           "照合するコピーなし"),
             NERAV_PUBLISH(writingSchedule, "Writing the schedule %1",

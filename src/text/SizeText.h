@@ -13,7 +13,8 @@ namespace nerav {
 // The digits are drawn in the interface font only where they do not follow kana: Qt gives
 // digits, spaces and punctuation the script of the letter before them, and draws a run of kana
 // wholly in a Japanese font. So the Japanese texts put a size after a kanji or Latin word
-// ("空き容量 1.50 GiB", not "空き 1.50 GiB").
+// ("空き容量 1.50 GiB", not "空き 1.50 GiB"), and write bytes as "512 B": digits before kana
+// take the kana's font as well.
 inline QString SizeText(qint64 bytes, const PublishTable &texts)
 {
     if (bytes < 0)

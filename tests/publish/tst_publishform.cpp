@@ -500,7 +500,7 @@ private slots:
                  QString::fromUtf8("プレーヤーのメディアを選んでください"));
         TypeMedium(m_medium);
         // Small sizes are worded in the interface's language.
-        QVERIFY(Problems().contains(QString::fromUtf8("（容量 8 バイト）")));
+        QVERIFY(Problems().contains(QString::fromUtf8("（容量 8 B）")));
     }
 
     // The main window asks before publishing unsaved changes.

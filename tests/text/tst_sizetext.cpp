@@ -53,7 +53,8 @@ void SizeTextTest::sizesAreDrawnInTheInterfaceFont_data()
     QTest::addColumn<QString>("place");
     for (int language : {int(English), int(Japanese)}) {
         const char *tag = language == English ? "English" : "Japanese";
-        for (const char *place : {"file facts", "drive list", "no space", "plan", "published"})
+        for (const char *place :
+             {"alone", "file facts", "drive list", "no space", "plan", "published"})
             QTest::addRow("%s, %s", tag, place) << language << QString::fromLatin1(place);
     }
 }
@@ -65,31 +66,34 @@ void SizeTextTest::sizesAreDrawnInTheInterfaceFont()
     InterfaceText text;
     LoadInterfaceText(text, short(language));
     const PublishTable &t = text.publish;
-    const QString size = SizeText(Q_INT64_C(936000), t);
-    QVERIFY2(size.endsWith(QLatin1String(" KiB")), qPrintable(size));
-    // The line as the interface shows it, with the size and with nothing in its place.
-    const auto line = [&](const QString &shown) -> QString {
-        if (place == QLatin1String("file facts")) {
-            MediaFacts facts;
-            facts.picture = true;
-            facts.container = QStringLiteral("jpeg_pipe");
-            const QString all = MediaFactsText(facts, text, 936000);
-            return all.section(u'\n', -1).replace(size, shown);
-        }
-        if (place == QLatin1String("drive list"))
-            return t.volumeItem.arg(QStringLiteral("NERAV (/media/nerav)"), shown, shown);
-        if (place == QLatin1String("no space"))
-            return t.problemNoSpace.arg(shown, shown);
-        if (place == QLatin1String("plan"))
-            return t.planSummary.arg(2).arg(1).arg(shown).arg(0).arg(0);
-        return t.resultPublished.arg(2).arg(shown).arg(0).arg(t.resultVerified, "SHOP.NRV");
-    };
-    const QString withSize = line(size);
-    QVERIFY2(withSize.contains(size), qPrintable(withSize));
-    QCOMPARE(GlyphsInOtherFonts(size), 0);
-    // The size adds no glyph in another font to its line.
-    QVERIFY2(GlyphsInOtherFonts(withSize) == GlyphsInOtherFonts(line(QString())),
-             qPrintable(withSize));
+    // A size of bytes, as the plan table and the progress bar show it, and one of KiB.
+    for (const qint64 bytes : {Q_INT64_C(512), Q_INT64_C(936000)}) {
+        const QString size = SizeText(bytes, t);
+        // The line as the interface shows it, with the size and with nothing in its place.
+        const auto line = [&](const QString &shown) -> QString {
+            if (place == QLatin1String("alone"))
+                return shown;
+            if (place == QLatin1String("file facts")) {
+                MediaFacts facts;
+                facts.picture = true;
+                facts.container = QStringLiteral("jpeg_pipe");
+                const QString all = MediaFactsText(facts, text, bytes);
+                return all.section(u'\n', -1).replace(size, shown);
+            }
+            if (place == QLatin1String("drive list"))
+                return t.volumeItem.arg(QStringLiteral("NERAV (/media/nerav)"), shown, shown);
+            if (place == QLatin1String("no space"))
+                return t.problemNoSpace.arg(shown, shown);
+            if (place == QLatin1String("plan"))
+                return t.planSummary.arg(2).arg(1).arg(shown).arg(0).arg(0);
+            return t.resultPublished.arg(2).arg(shown).arg(0).arg(t.resultVerified, "SHOP.NRV");
+        };
+        const QString withSize = line(size);
+        QVERIFY2(withSize.contains(size), qPrintable(withSize));
+        // The size adds no glyph in another font to its line.
+        QVERIFY2(GlyphsInOtherFonts(withSize) == GlyphsInOtherFonts(line(QString())),
+                 qPrintable(withSize));
+    }
 }
 
 QTEST_MAIN(SizeTextTest)
