@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +33,7 @@ private slots:
     void buttonStates();
     void selectingAnotherAdvanceScheduleFollowsItsDetails();
     void colourStripStandsStill();
+    void focusFrameShowsFromTheStart();
 };
 
 static const QStringList listButtonNames = [] {
@@ -281,4 +284,28 @@ void MainFormTest::colourStripStandsStill()
 }
 
 QTEST_MAIN(MainFormTest)
+// The button that has the focus when the window opens is drawn with the style's focus frame
+// before any key is pressed, and still after the window was activated again.
+void MainFormTest::focusFrameShowsFromTheStart()
+{
+    MainWindowFixture fixture(English);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("NewCmd"));
+    const auto framed = [button] {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return (option.state & QStyle::State_HasFocus) &&
+                (option.state & QStyle::State_KeyboardFocusChange);
+    };
+    QVERIFY(framed());
+    fixture.form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(fixture.form.get(), &activated);
+    QVERIFY(framed());
+    fixture.form->hide();
+}
+
 #include "tst_mainform.moc"
