@@ -182,7 +182,8 @@ void AccessibleNamesTest::rowNames_data()
                               << "SONG.MP3, 10 plays, volume 5";
     QTest::newRow("one play") << int(English) << "NormalList" << 1
                               << "PHOTO.JPG, 1 play, volume Default";
-    QTest::newRow("detail") << int(English) << "DetailList" << 1 << "CLIP1.AVI, 2 plays, volume Default";
+    QTest::newRow("detail") << int(English) << "DetailList" << 1
+                            << "CLIP1.AVI, 2 plays, volume Default";
     QTest::newRow("advance") << int(English) << "AdvanceList" << 0
                              << "2007/01/01 00:00:00, 2008/01/01 00:00:00, Wednesday";
     QTest::newRow("Japanese volume 5")
