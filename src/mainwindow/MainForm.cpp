@@ -34,10 +34,10 @@ namespace nerav {
 static std::vector<ColumnHeading> entryHeadings(const char *name, const char *play,
                                                 const char *volume, const char *duration)
 {
-    return {{QString::fromLatin1(name), EntryNameColumn},
-            {QString::fromLatin1(play), EntryPlayTimesColumn},
-            {QString::fromLatin1(volume), EntryVolumeColumn},
-            {QString::fromLatin1(duration), EntryMediaColumn}};
+    return {{QString::fromLatin1(name), EntryName},
+            {QString::fromLatin1(play), EntryPlayTimes},
+            {QString::fromLatin1(volume), EntryVolume},
+            {QString::fromLatin1(duration), EntryDuration}};
 }
 
 MainForm::MainForm(AppContext &context, QWidget *parent) : QMainWindow(parent), m_context(context)
@@ -207,9 +207,9 @@ void MainForm::buildPanes()
                          entryHeadings("Picture1", "Picture2", "Picture3", "NormalDuration"));
     m_panes[int(ScheduleList::Advance)] =
             new ListPane(model, ScheduleList::Advance, QStringLiteral("Advance"),
-                         {{QStringLiteral("Picture9"), AdvanceStartColumn},
-                          {QStringLiteral("Picture8"), AdvanceStopColumn},
-                          {QStringLiteral("Picture7"), AdvanceWeekDayColumn}});
+                         {{QStringLiteral("Picture9"), AdvanceStart},
+                          {QStringLiteral("Picture8"), AdvanceStop},
+                          {QStringLiteral("Picture7"), AdvanceWeekDay}});
     m_panes[int(ScheduleList::Detail)] =
             new ListPane(model, ScheduleList::Detail, QStringLiteral("Detail"),
                          entryHeadings("Picture6", "Picture5", "Picture4", "DetailDuration"));
@@ -298,6 +298,7 @@ void MainForm::applyCaptions()
     m_saveButton->setText(captions.saveCommand);
     m_saveAsButton->setText(captions.saveAsCommand);
     m_exitButton->setText(captions.exitCommand);
+    findChild<QLabel *>(QStringLiteral("NeravLogoImage"))->setAccessibleName(captions.logoName);
     for (ListPane *pane : m_panes)
         pane->applyCaptions(captions);
     updateUndoActions();

@@ -2,6 +2,7 @@
 
 #include "MediaCheckText.h"
 #include "MediaTimeText.h"
+#include "RowFormat.h"
 
 namespace nerav {
 
@@ -53,6 +54,33 @@ QStringList DescribeEntryMedia(const EntryMedia &media, const MediaTable &texts,
     if (withPath && !media.path.isEmpty())
         parts << texts.fileFound.arg(media.path);
     return parts;
+}
+
+QString SpokenEntryRow(const ScheduleEntry &entry, const EntryMedia *media,
+                       const InterfaceText &texts)
+{
+    const MediaTable &t = texts.media;
+    const QString volume = entry.volume == DefaultVolume ? texts.captions.defaultVolume
+                                                         : QString::number(entry.volume);
+    QStringList parts {
+            EntryFileName(entry),
+            (entry.playTimes == 1 ? t.rowPlaysOnce : t.rowPlaysTimes).arg(entry.playTimes),
+            t.rowVolume.arg(volume)};
+    if (media) {
+        const MediaFacts &facts = media->probe.facts;
+        if (media->probe && !facts.picture && facts.durationMs >= 0)
+            parts << DurationText(facts.durationMs);
+        if (media->check)
+            parts << MediaStateText(media->check->state, t);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString SpokenAdvanceRow(const AdvanceSchedule &schedule, const CaptionTable &captions)
+{
+    return QStringList {FormatWindowStart(schedule), FormatWindowStop(schedule),
+                        captions.weekDayName(schedule.weekDay)}
+            .join(QStringLiteral(", "));
 }
 
 ListSummary SummarizeEntries(const ScheduleMedia &media, const std::vector<ScheduleEntry> &entries,

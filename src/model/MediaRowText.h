@@ -15,6 +15,14 @@ namespace nerav {
 // /media/CLIP.MPG"; each part only when it is known.
 QStringList DescribeEntryMedia(const EntryMedia &media, const MediaTable &texts, bool withPath);
 
+// An entry row read aloud, without the padding that lines it up on screen: "CLIP1.MPG, 1 play,
+// volume Default, 0:05, plays"; the duration and the state once the media survey has them.
+QString SpokenEntryRow(const ScheduleEntry &entry, const EntryMedia *media,
+                       const InterfaceText &texts);
+
+// An advance schedule's row read aloud: "2007/01/01 00:00:00, 2008/01/01 23:59:59, Every day".
+QString SpokenAdvanceRow(const AdvanceSchedule &schedule, const CaptionTable &captions);
+
 // The line under a list and its tooltip; an empty text while nothing is surveyed.
 struct ListSummary
 {

@@ -54,6 +54,10 @@ QVariant EntryData(const ScheduleEntry &entry, int role, const ScheduleModel &sc
         return int(entry.playTimes);
     case ScheduleListModel::VolumeRole:
         return int(entry.volume);
+    case ScheduleListModel::ColumnTextsRole:
+        return QStringList {EntryFileName(entry), QString::number(entry.playTimes),
+                            entry.volume == DefaultVolume ? captions.defaultVolume
+                                                          : QString::number(entry.volume)};
     default:
         break;
     }
@@ -61,6 +65,8 @@ QVariant EntryData(const ScheduleEntry &entry, int role, const ScheduleModel &sc
     switch (role) {
     case Qt::ToolTipRole:
         return media ? QVariant(DescribeEntryMedia(*media, texts, true).join(u'\n')) : QVariant();
+    case Qt::AccessibleTextRole:
+        return SpokenEntryRow(entry, media, schedule.text());
     case Qt::AccessibleDescriptionRole: {
         QStringList parts {DescribeEntryRow(entry, captions)};
         if (media)
@@ -88,6 +94,8 @@ QVariant ScheduleData(const AdvanceSchedule &schedule, int role, const ScheduleM
     switch (role) {
     case Qt::DisplayRole:
         return FormatAdvanceRow(schedule, captions);
+    case Qt::AccessibleTextRole:
+        return SpokenAdvanceRow(schedule, captions);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QStringList parts = DescribeAdvanceWindow(schedule, captions);
@@ -96,6 +104,9 @@ QVariant ScheduleData(const AdvanceSchedule &schedule, int role, const ScheduleM
             parts << fit;
         return parts.join(role == Qt::ToolTipRole ? QStringLiteral("\n") : QStringLiteral(", "));
     }
+    case ScheduleListModel::ColumnTextsRole:
+        return QStringList {FormatWindowStart(schedule), FormatWindowStop(schedule),
+                            captions.weekDayName(schedule.weekDay)};
     case ScheduleListModel::StartRole:
         return FormatWindowStart(schedule);
     case ScheduleListModel::StopRole:
@@ -156,7 +167,8 @@ QHash<int, QByteArray> ScheduleListModel::roleNames() const
                   {DurationRole, "duration"},
                   {MediaStateRole, "mediaState"},
                   {MediaReasonRole, "mediaReason"},
-                  {WindowFitRole, "windowFit"}});
+                  {WindowFitRole, "windowFit"},
+                  {ColumnTextsRole, "columnTexts"}});
     return names;
 }
 

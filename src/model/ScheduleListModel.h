@@ -37,6 +37,9 @@ public:
         MediaReasonRole,
         // An advance schedule's playlist against its daily window, while media is surveyed.
         WindowFitRole,
+        // The row's text column by column, unpadded, for drawing each under its heading:
+        // name, play count, volume; or start, stop, week day.
+        ColumnTextsRole,
     };
 
     ScheduleListModel(ScheduleModel &schedule, ScheduleList list);

@@ -2,6 +2,7 @@
 
 #include "ContentHash.h"
 #include "FileTransfer.h"
+#include "MediumRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -329,9 +330,11 @@ bool FileCopier::CanCopy(const QString &sourcePath, const QString &destinationFo
         return true;
     if (!volume.isReady() || volume.isReadOnly())
         return false;
-    return FitsOnVolume(
-            source.size(), volume.bytesAvailable(), volume.fileSystemType(),
-            ::pathconf(QFile::encodeName(destinationFolder).constData(), _PC_FILESIZEBITS));
+    // The medium's own rules: pathconf guesses 32 bits for tmpfs and FUSE alike.
+    const MediumRules rules = RulesOfMedium(destinationFolder);
+    if (rules.largestFile >= 0 && source.size() > rules.largestFile)
+        return false;
+    return FitsOnVolume(source.size(), volume.bytesAvailable(), rules.fileSystem);
 }
 
 bool FileCopier::start(const QString &sourcePath, const QString &destinationPath)

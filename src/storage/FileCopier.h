@@ -75,7 +75,7 @@ public:
                              const QByteArray &fileSystemType, long fileSizeBits = -1);
 
     // The checks that would otherwise fail late: a readable source file, an existing
-    // destination folder and room on its volume.
+    // destination folder, room on its volume and a size its file system (MediumRules) takes.
     static bool CanCopy(const QString &sourcePath, const QString &destinationFolder);
 
     // Starts copying sourcePath to destinationPath; false when a copy is already running.

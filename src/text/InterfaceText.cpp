@@ -140,6 +140,9 @@ const std::vector<CaptionRow> &captionRows()
             NERAV_CAPTION(calendarDayName, "%1: %2", "%1: %2"),
             NERAV_CAPTION(copyFormTitle, "Copy to ...", "コピー先の選択"),
             NERAV_CAPTION(copyCommand, "Copy", "コピー"),
+            NERAV_CAPTION(copyFileLine, "Copy %1 to the folder chosen below.",
+                          "%1 を下で選んだフォルダーにコピーします。"),
+            NERAV_CAPTION(logoName, "Nerav logo", "ネラブのロゴ"),
             NERAV_CAPTION(yesCommand, "Yes", "はい"),
             NERAV_CAPTION(noCommand, "No", "いいえ"),
             // File dialog filters: %1 is the pattern.
@@ -234,6 +237,8 @@ const std::vector<MessageRow> &messageRows()
                           "スケジュールが変更されています。変更を保存しますか？"),
             NERAV_MESSAGE(msgOverwriteFile, "A file with this name already exists. Overwrite it?",
                           "同じ名前のファイルがあります。上書きしますか？"),
+            NERAV_MESSAGE(msgOverwriteNamedFile, "%1 already exists in %2. Overwrite it?",
+                          "%2 には %1 がすでにあります。上書きしますか？"),
             NERAV_MESSAGE(msgTooManyAdvance, "Too many advance schedules!! (up to 250)",
                           "日時設定は、250通りまでの対応です。設定が多すぎます"),
             NERAV_MESSAGE(msgTooManyDetails,

@@ -54,6 +54,8 @@ struct CaptionTable
     QString calendarDayFormat, calendarDayName;
     // The copy dialog; the buttons of a yes-or-no question.
     QString copyFormTitle, copyCommand, yesCommand, noCommand;
+    // The copy dialog's line naming the file (%1) it copies; the logo's name for a screen reader.
+    QString copyFileLine, logoName;
     // File dialog filters, each with %1 in place of the patterns.
     QString mediaFileFilter, allFilesFilter, scheduleFileFilter, referenceFileFilter;
     // The About windows: the program's notice, the offices and their contact lines.
@@ -78,6 +80,8 @@ struct MessageTable
     // Unsaved changes; overwriting a file; the limits of the advance and detail lists; the
     // size estimate of the schedule file.
     QString msgSaveChanges, msgOverwriteFile, msgTooManyAdvance, msgTooManyDetails;
+    // The copy dialog's question before it replaces a file: %1 the file, %2 the folder.
+    QString msgOverwriteNamedFile;
     QString msgScheduleTooLarge;
     QString msgImageSaveError;
     // %1 copies would make %2 advance schedules.
@@ -105,6 +109,8 @@ struct PublishTable
     // The medium: the prompt before one is chosen, the drive list's items (%1 label and root,
     // %2 size, %3 free), the folder field, and the names a screen reader gives the parts.
     QString mediumPrompt, chooseMediumFirst, otherFolder, volumeNamed, volumeItem;
+    // A removable volume's label (%1) where fixed disks are listed too.
+    QString volumeRemovable;
     QString mediumPathName, mediumPathHint, planTableName, problemsName, progressName;
     // The question before publishing a schedule with unsaved changes, and its buttons.
     QString unsavedChanges, neverSaved, saveAndPublishCommand, publishSavedCommand;
@@ -174,6 +180,8 @@ struct MediaTable
     // what it leaves out (%1 how many), an advance schedule's playlist against its daily
     // window (%1 running time, %2 window, %3 loops; %1 advance schedule, %2 the comparison).
     QString durationHeading, fileFound, runningTime, notCounted, notCountedTitle;
+    // An entry row read aloud: its play count (%1; one, or any other) and volume (%1).
+    QString rowPlaysOnce, rowPlaysTimes, rowVolume;
     QString playCountZeroApart, picturesApart, unknownApart, readingFiles, noMediaFolder;
     QString windowFit, windowFitAtMost, windowFitUnknown, noWindow, windowOfSchedule;
     QString profileUnreadableMessage;

@@ -1,8 +1,8 @@
 #include "MediaFactsText.h"
 
 #include "RunningTime.h"
+#include "SizeText.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace nerav {
@@ -57,8 +57,9 @@ QString PictureText(const MediaFacts &f, const MediaTable &t)
 
 } // namespace
 
-QString MediaFactsText(const MediaFacts &f, const MediaTable &t, qint64 fileBytes)
+QString MediaFactsText(const MediaFacts &f, const InterfaceText &texts, qint64 fileBytes)
 {
+    const MediaTable &t = texts.media;
     QString container = f.container;
     if (!f.picture && f.bitRate > 0)
         container += t.factsSeparator + t.kilobitsPerSecond.arg(f.bitRate / 1000);
@@ -72,8 +73,7 @@ QString MediaFactsText(const MediaFacts &f, const MediaTable &t, qint64 fileByte
               << t.videoLine.arg(VideoText(f, t)) << t.audioLine.arg(AudioText(f, t));
     }
     if (fileBytes >= 0)
-        lines << t.fileSizeLine.arg(
-                QLocale::c().formattedDataSize(fileBytes, 1, QLocale::DataSizeTraditionalFormat));
+        lines << t.fileSizeLine.arg(SizeText(fileBytes, texts.publish));
     return lines.join(QLatin1Char('\n'));
 }
 

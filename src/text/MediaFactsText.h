@@ -11,6 +11,6 @@
 namespace nerav {
 
 // One line per fact, joined with line breaks; fileBytes < 0 leaves the size out.
-QString MediaFactsText(const MediaFacts &facts, const MediaTable &texts, qint64 fileBytes = -1);
+QString MediaFactsText(const MediaFacts &facts, const InterfaceText &texts, qint64 fileBytes = -1);
 
 } // namespace nerav

@@ -7,7 +7,9 @@ class QWidget;
 
 namespace nerav {
 
-// Watches every push button below window that exists now.
+// Watches every push button below window that exists now, and shows the style's focus frame
+// in window from the start: the button that has the focus when it opens is seen to have it
+// before any key is pressed.
 void PressFocusedButtonOnEnter(QWidget *window);
 
 } // namespace nerav

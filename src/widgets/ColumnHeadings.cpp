@@ -1,6 +1,6 @@
 #include "ColumnHeadings.h"
 
-#include "MessageBoxes.h"
+#include "RowColumns.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -8,15 +8,18 @@
 
 namespace nerav {
 
-ColumnHeadings::ColumnHeadings(QAbstractItemView *list, const std::vector<ColumnHeading> &headings,
-                               QWidget *parent)
-    : QWidget(parent), m_list(list)
+ColumnHeadings::ColumnHeadings(QAbstractItemView *list, RowColumns &columns,
+                               const std::vector<ColumnHeading> &headings, QWidget *parent)
+    : QWidget(parent), m_list(list), m_columns(columns)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const ColumnHeading &heading : headings) {
         auto *label = new QLabel(this);
         label->setObjectName(heading.objectName);
         label->setFont(list->font());
+        // The label's text starts at its left edge, as a row's column text does.
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setIndent(0);
         m_labels.emplace_back(label, heading.column);
     }
     placeLabels();
@@ -24,29 +27,37 @@ ColumnHeadings::ColumnHeadings(QAbstractItemView *list, const std::vector<Column
 
 void ColumnHeadings::setTexts(const QStringList &texts)
 {
-    for (std::size_t i = 0; i < m_labels.size() && i < std::size_t(texts.size()); ++i)
-        m_labels[i].first->setText(texts[qsizetype(i)]);
+    QStringList byColumn;
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        const auto &[label, column] = m_labels[i];
+        if (i < std::size_t(texts.size()))
+            label->setText(texts[qsizetype(i)]);
+        while (byColumn.size() <= column)
+            byColumn.append(QString());
+        byColumn[column] = label->text();
+    }
+    m_columns.layOut(m_list->font(), byColumn);
     updateGeometry();
     placeLabels();
 }
 
-int ColumnHeadings::columnOffset(const QAbstractItemView *list, int column)
+int ColumnHeadings::textOffset(const QAbstractItemView *list)
 {
     // Item views draw their text after the frame and a focus margin of one pixel more.
     const int textMargin =
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    return list->frameWidth() + textMargin + CellsWidth(list->font(), column);
+    return list->frameWidth() + textMargin;
 }
 
 std::vector<int> ColumnHeadings::labelOffsets() const
 {
-    const int cell = QFontMetrics(m_list->font()).horizontalAdvance(QLatin1Char(' '));
     std::vector<int> offsets;
-    int free = 0;
+    const int start = textOffset(m_list);
     for (const auto &[label, column] : m_labels) {
-        const int offset = qMax(columnOffset(m_list, column), free);
+        int offset = start + m_columns.left(column);
+        if (m_columns.alignRight(column))
+            offset += m_columns.width(column) - label->sizeHint().width();
         offsets.push_back(offset);
-        free = offset + label->sizeHint().width() + cell;
     }
     return offsets;
 }

@@ -1,16 +1,17 @@
 #include "ListPane.h"
 
+#include "AccessibleParts.h"
+
 #include "InterfaceText.h"
 #include "MediaRowDelegate.h"
-#include "RowFormat.h"
 #include "ScheduleListModel.h"
 #include "ScheduleListView.h"
 #include "ScheduleMedia.h"
 #include "ScheduleModel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -45,19 +46,21 @@ const char *ButtonName(StepKind kind)
 
 ListPane::ListPane(ScheduleModel &model, ScheduleList list, const QString &prefix,
                    const std::vector<ColumnHeading> &headings, QWidget *parent)
-    : QGroupBox(parent), m_model(model), m_list(list), m_view(new ScheduleListView(this))
+    : QGroupBox(parent),
+      m_model(model),
+      m_list(list),
+      m_view(new ScheduleListView(this)),
+      m_columns(list == ScheduleList::Advance ? AdvanceColumnMeasures() : EntryColumnMeasures())
 {
+    InstallAccessibleParts();
     setObjectName(prefix + QStringLiteral("Frame"));
     m_view->setObjectName(prefix + QStringLiteral("List"));
     m_view->setModel(model.list(list));
-    // Wide enough for the longest row in either language, with an entry's media beside it.
     const bool entries = list != ScheduleList::Advance;
-    m_view->setItemDelegate(entries ? new MediaRowDelegate(m_view) : new RowDelegate(m_view));
-    const int rowWidth = entries ? EntryListWidth : AdvanceRowWidth;
-    m_view->setMinimumWidth(ColumnHeadings::columnOffset(m_view, rowWidth) +
-                            2 * m_view->frameWidth() +
-                            m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_headings = new ColumnHeadings(m_view, headings, this);
+    m_view->setItemDelegate(entries ? new MediaRowDelegate(&m_columns, m_view)
+                                    : new RowDelegate(&m_columns, m_view));
+    m_headings = new ColumnHeadings(m_view, m_columns, headings, this);
+    setHeadingTexts(QStringList());
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(prefix + QStringLiteral("RunningTime"));
@@ -119,6 +122,11 @@ QPushButton *ListPane::button(StepKind kind) const
     return nullptr;
 }
 
+QMenu *ListPane::openMenu() const
+{
+    return m_openMenu;
+}
+
 void ListPane::applyCaptions(const CaptionTable &captions)
 {
     const bool entries = m_list != ScheduleList::Advance;
@@ -136,9 +144,12 @@ void ListPane::applyCaptions(const CaptionTable &captions)
             : QStringList {captions.startDayHeading, captions.stopDayHeading,
                            captions.weekDayHeading};
     if (!entries)
-        m_headings->setTexts(headings);
+        setHeadingTexts(headings);
     m_view->setAccessibleName(title());
-    m_view->setAccessibleDescription(headings.join(QStringLiteral(", ")));
+    // What a row says, in its order; an entry row's duration is there once its file is read.
+    m_view->setAccessibleDescription(
+            (entries ? headings + QStringList {m_model.text().media.durationHeading} : headings)
+                    .join(QStringLiteral(", ")));
     updateSummary();
 }
 
@@ -162,13 +173,23 @@ void ListPane::updateSummary()
         // Setting them lays out the window again: only when they change.
         if (headings != m_headingTexts) {
             m_headingTexts = headings;
-            m_headings->setTexts(headings);
+            setHeadingTexts(headings);
         }
     }
     const ListSummary summary = m_model.summary(m_list);
     m_summary->setText(summary.text);
     m_summary->setToolTip(summary.toolTip);
     m_summary->setVisible(!summary.text.isEmpty());
+}
+
+void ListPane::setHeadingTexts(const QStringList &texts)
+{
+    m_headings->setTexts(texts);
+    // Wide enough for the longest row in either language, with an entry's media beside it.
+    m_view->setMinimumWidth(ColumnHeadings::textOffset(m_view) + m_columns.totalWidth() +
+                            2 * m_view->frameWidth() +
+                            m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_view->viewport()->update();
 }
 
 bool ListPane::eventFilter(QObject *watched, QEvent *event)
@@ -213,8 +234,9 @@ void ListPane::showMenu(const QPoint &position)
     emit entered();
     const bool onRow = m_view->currentRow() >= 0;
     const CaptionTable &captions = m_model.text().captions;
-    QMenu menu(this);
+    ListMenu menu(this);
     menu.setObjectName(QStringLiteral("ListMenu"));
+    menu.setAccessibleName(title());
     const QString *items[] = {&captions.addMenuItem, &captions.modifyMenuItem,
                               &captions.removeMenuItem, &captions.moveUpMenuItem,
                               &captions.moveDownMenuItem};
@@ -236,7 +258,14 @@ void ListPane::showMenu(const QPoint &position)
         toDays->setObjectName(QStringLiteral("menuDuplicateToDays"));
         toDays->setEnabled(onRow);
     }
+    // A screen reader finds the open menu as the pane's last child (AccessibleParts).
+    m_openMenu = &menu;
+    connect(&menu, &QMenu::aboutToShow, this, [&menu] {
+        QAccessibleEvent opened(&menu, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&opened);
+    });
     menu.exec(m_view->viewport()->mapToGlobal(position));
+    m_openMenu = nullptr;
 }
 
 } // namespace nerav

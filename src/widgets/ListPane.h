@@ -10,10 +10,13 @@
 // duration beside their text.
 
 #include "ColumnHeadings.h"
+#include "RowColumns.h"
 #include "ScheduleSelection.h"
 #include "ScheduleSteps.h"
 
 #include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +27,16 @@ namespace nerav {
 struct CaptionTable;
 class ScheduleListView;
 class ScheduleModel;
+
+// The context menu of a list; a screen reader finds it, while it is open, as the last child of
+// the list's frame (AccessibleParts), where Qt would leave a popup menu out of every list.
+class ListMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    using QMenu::QMenu;
+};
 
 class ListPane : public QGroupBox
 {
@@ -42,6 +55,9 @@ public:
     QPushButton *button(StepKind kind) const;
     // The line under the list; hidden while there is nothing to say.
     QLabel *summary() const { return m_summary; }
+
+    // The list's context menu while it is open; none otherwise.
+    QMenu *openMenu() const;
 
     // The title, the buttons and what a screen reader says of the list, in the language now.
     void applyCaptions(const CaptionTable &captions);
@@ -64,15 +80,19 @@ private:
     // The line under the list and the media heading, once the changes of this pass are done.
     void scheduleSummary();
     void updateSummary();
+    // The headings' texts, the columns laid out anew for them, and the list redrawn.
+    void setHeadingTexts(const QStringList &texts);
 
     ScheduleModel &m_model;
     ScheduleList m_list;
     ScheduleListView *m_view;
+    RowColumns m_columns;
     ColumnHeadings *m_headings;
     QStringList m_headingTexts;
     QPushButton *m_buttons[5] = {};
     QLabel *m_summary;
     QTimer *m_summaryTimer;
+    QPointer<ListMenu> m_openMenu;
 };
 
 } // namespace nerav

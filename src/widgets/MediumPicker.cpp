@@ -22,8 +22,9 @@
 
 namespace nerav {
 
-// The list's items keep the volume's root as their data and its label here.
+// The list's items keep the volume's root as their data, its label and whether it is removable.
 static constexpr int LabelRole = Qt::UserRole + 1;
+static constexpr int RemovableRole = Qt::UserRole + 2;
 
 MediumPicker::MediumPicker(const DriveList &drives, const PublishTable &texts,
                            const Options &options, QWidget *parent)
@@ -150,13 +151,16 @@ QString MediumPicker::volumeLabel(const Volume &volume) const
 
 void MediumPicker::addVolume(const Volume &volume)
 {
-    const QString label = volumeLabel(volume);
+    QString label = volumeLabel(volume);
+    if (m_options.markRemovable && volume.removable)
+        label = m_texts.volumeRemovable.arg(label);
     QString text = label;
     if (volume.bytesTotal >= 0)
         text = m_texts.volumeItem.arg(label, SizeText(volume.bytesTotal, m_texts),
                                       SizeText(volume.bytesFree, m_texts));
     m_drive->addItem(text, volume.rootPath);
     m_drive->setItemData(m_drive->count() - 1, label, LabelRole);
+    m_drive->setItemData(m_drive->count() - 1, volume.removable, RemovableRole);
 }
 
 void MediumPicker::listVolume(const QString &rootPath)
@@ -219,6 +223,15 @@ QString MediumPicker::volumeRoot() const
 {
     const int index = m_drive->currentIndex();
     return index < 0 ? QString() : m_drive->itemData(index).toString();
+}
+
+QString MediumPicker::firstRemovableRoot() const
+{
+    for (int index = 0; index < m_drive->count(); ++index) {
+        if (m_drive->itemData(index, RemovableRole).toBool())
+            return m_drive->itemData(index).toString();
+    }
+    return QString();
 }
 
 void MediumPicker::setLocked(bool locked)

@@ -40,6 +40,8 @@ public:
         bool folderTree = false;
         // A volume with a label: %1 the label, %2 the root; empty for the table's volumeNamed.
         QString volumeNamed;
+        // Where fixed disks are listed too, the removable volumes say so.
+        bool markRemovable = false;
     };
 
     MediumPicker(const DriveList &drives, const PublishTable &texts, const Options &options,
@@ -59,6 +61,8 @@ public:
     QString folder() const;
     // The root of the listed volume the folder is on; empty for any other folder.
     QString volumeRoot() const;
+    // The root of the first removable volume listed; empty when none is.
+    QString firstRemovableRoot() const;
     void setLocked(bool locked);
 
 signals:

@@ -1,5 +1,6 @@
 #include "ScheduleListView.h"
 
+#include "AccessibleParts.h"
 #include "MessageBoxes.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@ namespace nerav {
 
 ScheduleListView::ScheduleListView(QWidget *parent) : QListView(parent)
 {
+    InstallAccessibleParts();
     setFont(ListFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

@@ -54,8 +54,9 @@ static std::unique_ptr<QDialog> CopyDialog(test::FakeApp &app, const QString &de
     QFile movie(media + "Promotion.mpg");
     if (movie.open(QIODevice::WriteOnly))
         movie.write("demo");
-    app.drives.offered = {Volume {"/", QString(), true, "ext4"},
-                          Volume {usb, "NERAV", true, "vfat"}};
+    Volume stick {usb, "NERAV", true, "vfat"};
+    stick.removable = true;
+    app.drives.offered = {stick, Volume {"/", QString(), true, "ext4"}};
     app.context.settings.setAppFolder(demoFolder + "/");
     app.context.settings.setMediaFolder(media);
     app.context.settings.setCopyDrive(usb);

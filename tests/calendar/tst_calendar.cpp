@@ -421,6 +421,9 @@ void TestCalendar::scheduleLineShowsItsFiles()
     for (const char *file : {"CLIP0.AVI", "CLIP1.AVI", "CLIP2.AVI"})
         QVERIFY2(tip.contains(file), qPrintable(tip));
     QVERIFY(tip.contains("#3"));
+    // 4 January, drawn plain in December's grid, is heard with its schedule all the same.
+    QVERIFY2(m_view->dayName(39).startsWith("1月4日 木曜日: #1 00:00-23:00 CLIP0.AVI"),
+             qPrintable(m_view->dayName(39)));
 }
 
 QTEST_MAIN(TestCalendar)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -166,6 +167,48 @@ private slots:
                                             << "" << true;
     }
 
+    // Until a copy folder is remembered, a removable drive is offered first; it is marked as
+    // such among the system's disks, and the dialog names the file it copies.
+    void startsOnRemovableDrive_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("remembered"); // a folder under the temporary folder
+        QTest::addColumn<bool>("onCard");
+        for (int language : {int(Japanese), int(English)}) {
+            const char *tag = language == English ? "English, " : "Japanese, ";
+            QTest::addRow("%sthe program's folder, the default", tag) << language << "app/" << true;
+            QTest::addRow("%snothing remembered", tag) << language << "" << true;
+            QTest::addRow("%sa remembered folder that is gone", tag)
+                    << language << "usb/Gone/" << true;
+            QTest::addRow("%sa remembered folder", tag) << language << "usb/Videos/" << false;
+        }
+    }
+
+    void startsOnRemovableDrive()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, remembered);
+        QFETCH(bool, onCard);
+        LoadInterfaceText(app->context.text, short(language));
+        app->drives.offered[2].removable = true;
+        settings().setCopyDrive(remembered.isEmpty() ? QString() : DriveOfFolder(temp->path()));
+        settings().setCopyFolder(remembered.isEmpty() ? QString()
+                                                      : temp->path() + "/" + remembered);
+        if (remembered.startsWith("usb/"))
+            settings().setCopyDrive(usb);
+        Open("Movie.mpg ");
+        QVERIFY(NoMessageBoxOpen());
+        QCOMPARE(ChosenDrive(), onCard ? card : usb);
+        QCOMPARE(CopyText(), onCard ? card : usb + "Videos/");
+        auto *drives = Child<QComboBox>("CopyDrive");
+        const bool english = language == English;
+        QCOMPARE(drives->itemText(1), usb + " [NERAV]");
+        QCOMPARE(drives->itemText(2), card + (english ? " - removable" : " - リムーバブル"));
+        QCOMPARE(Child<QLabel>("CopyFileName")->text(),
+                 english ? "Copy Movie.mpg to the folder chosen below."
+                         : "Movie.mpg を下で選んだフォルダーにコピーします。");
+    }
+
     // Enter presses the focused button, as Space does: on the exit button it closes the window.
     void enterPressesTheFocusedButton()
     {
@@ -222,6 +265,7 @@ private slots:
     void existingFileAsksFirst()
     {
         QFETCH(bool, overwrite);
+        LoadInterfaceText(app->context.text, English);
         const QString target = usb + "Videos/Movie.mpg";
         QVERIFY(WriteFile(target, "older copy"));
         Open();
@@ -236,9 +280,10 @@ private slots:
         });
         QTest::mouseClick(CopyCmd(), Qt::LeftButton);
         QTRY_VERIFY(CopyCmd()->isEnabled() && !question.isEmpty());
-        QCOMPARE(question, app->context.text.messages.msgOverwriteFile);
+        // The question names the file and the folder it would replace it in.
+        QCOMPARE(question, "Movie.mpg already exists in " + usb + "Videos/. Overwrite it?");
         if (overwrite)
-            QTRY_COMPARE(result, "ファイルをコピーしました");
+            QTRY_COMPARE(result, app->context.text.messages.msgFileCopied);
         QVERIFY(NoMessageBoxOpen());
         QCOMPARE(ReadFile(target), overwrite ? movieContent : QByteArray("older copy"));
         QCOMPARE(QDir(usb + "Videos").entryList(QDir::Files | QDir::Hidden),

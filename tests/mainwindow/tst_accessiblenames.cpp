@@ -6,6 +6,9 @@
 #include "RowFormat.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 
 using namespace nerav;
 using namespace nerav::test;
@@ -47,6 +50,10 @@ private slots:
     void rowDescriptions_data();
     void rowDescriptions();
     void descriptionsFollowChanges();
+    void rowNames_data();
+    void rowNames();
+    void onlyTheFocusedListHasAFocusedRow();
+    void contextMenuIsAChildOfItsPane();
 };
 
 void AccessibleNamesTest::cleanup()
@@ -62,16 +69,16 @@ void AccessibleNamesTest::listNames_data()
     QTest::addColumn<QString>("description");
     QTest::newRow("basic") << int(Japanese) << "NormalList"
                            << "基本設定"
-                           << "ファイル名, 再生回数, 音量";
+                           << "ファイル名, 再生回数, 音量, 長さ";
     QTest::newRow("advance") << int(Japanese) << "AdvanceList"
                              << "日時設定"
                              << "再生開始日, 停止日, 曜日設定";
     QTest::newRow("detail") << int(Japanese) << "DetailList"
                             << "複数ファイル設定"
-                            << "ファイル名, 再生回数, 音量";
+                            << "ファイル名, 再生回数, 音量, 長さ";
     QTest::newRow("English basic") << int(English) << "NormalList"
                                    << "Basic Schedule"
-                                   << "File Name, Play Times, Volume";
+                                   << "File Name, Play Times, Volume, Duration";
     QTest::newRow("English advance") << int(English) << "AdvanceList"
                                      << "Advance Schedule"
                                      << "Start Date, Stop Date, Day of Week";
@@ -120,7 +127,6 @@ void AccessibleNamesTest::rowDescriptions()
     ShowSample(fixture);
     auto *widget = fixture.child<ScheduleListView>(list);
     const QString text = widget->rowText(row);
-    QCOMPARE(Accessible(widget)->child(row)->text(QAccessible::Name), text);
     QCOMPARE(RowDescription(widget, row), description);
     QCOMPARE(widget->rowIndex(row).data(Qt::ToolTipRole).toString(), toolTip);
     // The row text itself stays as it was.
@@ -164,6 +170,106 @@ void AccessibleNamesTest::descriptionsFollowChanges()
                         .data(Qt::ToolTipRole)
                         .toString()
                         .endsWith(QStringLiteral("ファイル数 1")));
+}
+
+void AccessibleNamesTest::rowNames_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("volume 5") << int(English) << "NormalList" << 0
+                              << "SONG.MP3, 10 plays, volume 5";
+    QTest::newRow("one play") << int(English) << "NormalList" << 1
+                              << "PHOTO.JPG, 1 play, volume Default";
+    QTest::newRow("detail") << int(English) << "DetailList" << 1
+                            << "CLIP1.AVI, 2 plays, volume Default";
+    QTest::newRow("advance") << int(English) << "AdvanceList" << 0
+                             << "2007/01/01 00:00:00, 2008/01/01 00:00:00, Wednesday";
+    QTest::newRow("Japanese volume 5")
+            << int(Japanese) << "NormalList" << 0 << "SONG.MP3, 再生 10 回, 音量 5";
+    QTest::newRow("Japanese default")
+            << int(Japanese) << "NormalList" << 1 << "PHOTO.JPG, 再生 1 回, 音量 標準";
+    QTest::newRow("Japanese advance") << int(Japanese) << "AdvanceList" << 1
+                                      << "2007/01/01 00:00:00, 2008/01/01 00:00:00, 毎日";
+}
+
+// A row is read in words, without the spaces that line it up on screen.
+void AccessibleNamesTest::rowNames()
+{
+    QFETCH(int, language);
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    MainWindowFixture fixture(static_cast<short>(language));
+    ShowSample(fixture);
+    QAccessibleInterface *cell = Accessible(fixture.child<ScheduleListView>(list))->child(row);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::ListItem);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+}
+
+// Each list has a current row, but only the row of the list with the keyboard focus says it
+// has the focus.
+void AccessibleNamesTest::onlyTheFocusedListHasAFocusedRow()
+{
+    MainWindowFixture fixture;
+    ShowSample(fixture);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    const QStringList lists {"NormalList", "AdvanceList", "DetailList"};
+    for (const QString &focused : lists) {
+        fixture.child<ScheduleListView>(focused)->setFocus();
+        QTRY_VERIFY(fixture.child<ScheduleListView>(focused)->hasFocus());
+        for (const QString &list : lists) {
+            auto *view = fixture.child<ScheduleListView>(list);
+            QAccessibleInterface *accessible = Accessible(view);
+            QAccessibleInterface *current = accessible->child(view->currentRow());
+            QVERIFY(current);
+            QVERIFY(current->state().selected);
+            QCOMPARE(bool(current->state().focused), list == focused);
+            QCOMPARE(accessible->focusChild() == current, list == focused);
+        }
+    }
+    fixture.form->hide();
+}
+
+// The context menu of a list is found under the list's frame while it is open, with its items,
+// as a menu bar's menus are found under the menu bar.
+void AccessibleNamesTest::contextMenuIsAChildOfItsPane()
+{
+    MainWindowFixture fixture(English);
+    ShowSample(fixture);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    auto *view = fixture.child<ScheduleListView>("NormalList");
+    QAccessibleInterface *pane = Accessible(fixture.child<QWidget>("NormalFrame"));
+    QStringList items;
+    QAccessible::Role role = QAccessible::NoRole;
+    QObject *parent = nullptr;
+    int index = -1, last = -2;
+    QTimer::singleShot(0, [&] {
+        last = pane->childCount() - 1;
+        QAccessibleInterface *shown = pane->child(last);
+        if (shown) {
+            role = shown->role();
+            parent = shown->parent() ? shown->parent()->object() : nullptr;
+            index = pane->indexOfChild(shown);
+            for (int i = 0; i < shown->childCount(); ++i)
+                items << shown->child(i)->text(QAccessible::Name);
+        }
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    emit view->customContextMenuRequested(view->rowRect(0).center());
+    QCOMPARE(role, QAccessible::PopupMenu);
+    QCOMPARE(parent, fixture.child<QWidget>("NormalFrame"));
+    QCOMPARE(index, last);
+    QVERIFY2(items.contains("Add...") && items.contains("Duplicate"), qPrintable(items.join(", ")));
+    // Closed, it is gone from the frame again.
+    QVERIFY(!pane->child(pane->childCount() - 1) ||
+            pane->child(pane->childCount() - 1)->role() != QAccessible::PopupMenu);
+    fixture.form->hide();
 }
 
 QTEST_MAIN(AccessibleNamesTest)

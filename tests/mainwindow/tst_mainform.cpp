@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +33,7 @@ private slots:
     void buttonStates();
     void selectingAnotherAdvanceScheduleFollowsItsDetails();
     void colourStripStandsStill();
+    void focusFrameShowsFromTheStart();
 };
 
 static const QStringList listButtonNames = [] {
@@ -133,36 +136,73 @@ void MainFormTest::loadedScheduleFillsLists()
 void MainFormTest::headingsStandOverTheirColumns_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("headings");
 
     for (int language : {int(English), int(Japanese)}) {
         const char *tag = language == English ? "English, " : "Japanese, ";
-        QTest::addRow("%sfile name", tag) << language << "Picture1" << EntryNameColumn;
-        QTest::addRow("%splay times", tag) << language << "Picture2" << EntryPlayTimesColumn;
+        QTest::addRow("%sbasic", tag)
+                << language << "NormalList" << QStringList {"Picture1", "Picture2", "Picture3"};
+        QTest::addRow("%sadvance", tag)
+                << language << "AdvanceList" << QStringList {"Picture9", "Picture8", "Picture7"};
     }
 }
 
-// Each heading starts where its column starts in a row laid out as the list draws it.
+// The first column of the image, from `from` on, in which the row band holds ink (a pixel
+// away from the list's background); -1 for none.
+static int FirstInk(const QImage &image, const QRect &band, int from, QRgb background)
+{
+    for (int x = qMax(0, from); x < image.width(); ++x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qGray(pixel) - qGray(background)) > 60)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// Each heading starts where the text of its column starts in a row as the list draws it, and
+// one heading ends at least a cell before the next begins.
 void MainFormTest::headingsStandOverTheirColumns()
 {
     QFETCH(int, language);
-    QFETCH(QString, heading);
-    QFETCH(int, column);
+    QFETCH(QString, list);
+    QFETCH(QStringList, headings);
 
     ScheduleDocument document;
-    document.basicEntries.push_back(MakeEntry("ABCDEFGHIJKLMNOP", "WXYZ", 100, 13));
+    document.basicEntries = {MakeEntry("ABCDEFGHIJKLMNOP", "WXYZ", 100, 13),
+                             MakeEntry("BGM02", "MP3", 250, 25)};
+    document.advanceSchedules = {Advance(1, 3), Advance(1, 2)};
     MainWindowFixture fixture {short(language)};
     showDocument(fixture, document);
-    auto *list = fixture.child<ScheduleListView>("NormalList");
-    auto *label = fixture.child<QLabel>(heading);
-    QVERIFY(label);
-    QWidget *pane = list->parentWidget();
-    const int textStart = list->mapTo(pane, QPoint(0, 0)).x() + list->frameWidth() +
-            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const QString row = list->rowText(0);
-    QCOMPARE(label->mapTo(pane, QPoint(0, 0)).x(),
-             textStart + QFontMetrics(list->font()).horizontalAdvance(row.left(column)));
+    fixture.form->resize(1200, 700);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+    auto *view = fixture.child<ScheduleListView>(list);
+    view->setCurrentRow(0);
+    // The second row, unselected, on the list's own background.
+    const QRect band = view->rowRect(1);
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = view->viewport()->palette().color(QPalette::Base).rgb();
+    const int cell = QFontMetrics(view->font()).horizontalAdvance(u' ');
+    int previousEnd = -1;
+    for (const QString &name : headings) {
+        auto *label = fixture.child<QLabel>(name);
+        QVERIFY(label);
+        QVERIFY(!label->text().isEmpty());
+        const int left = view->viewport()->mapFromGlobal(label->mapToGlobal(QPoint(0, 0))).x();
+        const int ink = FirstInk(image, band, left - cell / 2, background);
+        QVERIFY2(ink >= left - cell / 2 && ink <= left + cell / 2,
+                 qPrintable(QStringLiteral("%1 at %2, its column's text at %3")
+                                    .arg(label->text())
+                                    .arg(left)
+                                    .arg(ink)));
+        if (previousEnd >= 0)
+            QVERIFY2(left - previousEnd >= cell, qPrintable(label->text() + " follows too close"));
+        previousEnd = left + label->fontMetrics().horizontalAdvance(label->text());
+    }
+    fixture.form->hide();
 }
 
 void MainFormTest::buttonStates_data()
@@ -244,4 +284,28 @@ void MainFormTest::colourStripStandsStill()
 }
 
 QTEST_MAIN(MainFormTest)
+// The button that has the focus when the window opens is drawn with the style's focus frame
+// before any key is pressed, and still after the window was activated again.
+void MainFormTest::focusFrameShowsFromTheStart()
+{
+    MainWindowFixture fixture(English);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("NewCmd"));
+    const auto framed = [button] {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return (option.state & QStyle::State_HasFocus) &&
+                (option.state & QStyle::State_KeyboardFocusChange);
+    };
+    QVERIFY(framed());
+    fixture.form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(fixture.form.get(), &activated);
+    QVERIFY(framed());
+    fixture.form->hide();
+}
+
 #include "tst_mainform.moc"

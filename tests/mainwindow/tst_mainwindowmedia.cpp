@@ -6,6 +6,7 @@
 #include "RowFormat.h"
 #include "ScheduleListModel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -91,6 +92,38 @@ void MainWindowMediaTest::openedScheduleShowsDurationsAndRunningTimes()
             40);
     QCOMPARE(list->rowIndex(1).data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("Play Times 1, Volume Default, plays"));
+    // A screen reader hears a row in words, its duration and state with it.
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name),
+             QStringLiteral("CLIP.MPG, 3 plays, volume Default, 0:01, plays"));
+    // The duration stands under its heading, right-aligned as the heading is.
+    fixture.form->resize(1200, 700);
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+    list->setCurrentRow(1);
+    const QImage image = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = list->viewport()->palette().color(QPalette::Base).rgb();
+    const QRect band = list->rowRect(0);
+    int inkEnd = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 60)
+                inkEnd = x;
+        }
+    }
+    auto *heading = fixture.child<QLabel>("NormalDuration");
+    const int headingEnd =
+            list->viewport()
+                    ->mapFromGlobal(heading->mapToGlobal(
+                            QPoint(heading->fontMetrics().horizontalAdvance(heading->text()), 0)))
+                    .x();
+    const int cell = QFontMetrics(list->font()).horizontalAdvance(u' ');
+    QVERIFY2(qAbs(inkEnd - headingEnd) <= cell / 2,
+             qPrintable(QStringLiteral("heading ends at %1, duration at %2")
+                                .arg(headingEnd)
+                                .arg(inkEnd)));
+    fixture.form->hide();
     // The media column fits beside the rows without scrolling, and is drawn.
     QVERIFY(list->rowRect(0).width() <= list->viewport()->width());
     QVERIFY(!list->grab().isNull());

@@ -168,6 +168,14 @@ private slots:
         QCOMPARE(Status(),
                  "Published: 2 files copied (8 bytes), 0 up to date, verified; the "
                  "schedule file SHOP.NRV written.");
+        // A screen reader hears the outcome as the line's name and text.
+        QAccessibleInterface *status =
+                QAccessible::queryAccessibleInterface(Child<QLabel>(m_form.get(), "PublishStatus"));
+        QCOMPARE(status->text(QAccessible::Name), Status());
+        QCOMPARE(status->text(QAccessible::Description), "Publish status");
+        QAccessibleTextInterface *text = status->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), Status());
         QCOMPARE(Bar(), "8 bytes of 8 bytes");
         QCOMPARE(ReadFile(m_medium + "SONG.MP3"), QByteArray("song"));
         QVERIFY(QFileInfo::exists(m_medium + "SHOP.NRV"));
@@ -511,7 +519,7 @@ private slots:
                  QString::fromUtf8("プレーヤーのメディアを選んでください"));
         TypeMedium(m_medium);
         // Small sizes are worded in the interface's language.
-        QVERIFY(Problems().contains(QString::fromUtf8("（8 バイト）")));
+        QVERIFY(Problems().contains(QString::fromUtf8("（容量 8 B）")));
     }
 
     // The main window asks before publishing unsaved changes.

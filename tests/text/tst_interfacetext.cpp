@@ -270,8 +270,8 @@ void tst_InterfaceText::messages()
 
 void tst_InterfaceText::everyKeyHasTextInBothLanguages()
 {
-    QCOMPARE(CaptionKeys().size(), size_t(115));
-    QCOMPARE(MessageKeys().size(), size_t(41));
+    QCOMPARE(CaptionKeys().size(), size_t(117));
+    QCOMPARE(MessageKeys().size(), size_t(42));
     for (short language : {1, 2}) {
         InterfaceText text;
         LoadInterfaceText(text, language);

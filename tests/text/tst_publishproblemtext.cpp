@@ -127,8 +127,7 @@ private slots:
                                      "日時設定 1 の 3）");
         QTest::newRow("no space, Japanese")
                 << int(Japanese) << NoSpace(900, 12)
-                << QString::fromUtf8(
-                           "メディアの空き容量が足りません: 必要 900 バイト、空き 12 バイト");
+                << QString::fromUtf8("メディアの空き容量が足りません: 必要 900 B、空き容量 12 B");
         QTest::newRow("folder, Japanese")
                 << int(Japanese) << NotAFile("SONG.MP3", EntryKind::Folder)
                 << QString::fromUtf8("メディア上の SONG.MP3 はファイルではなくフォルダーです。"

@@ -191,7 +191,12 @@ QString CalendarMonthView::dayName(int position) const
     if (position < 0 || position >= DayCount)
         return QString();
     const Day &day = m_days[size_t(position)];
-    return m_wording.dayName(day.date, day.inMonth, day.schedules);
+    // The days of the months around are drawn plain, but their schedules are heard all the same.
+    if (!day.inMonth)
+        return m_wording.dayName(
+                day.date,
+                SchedulesOnDay(m_document, {day.date.year(), day.date.month(), day.date.day()}));
+    return m_wording.dayName(day.date, day.schedules);
 }
 
 QRect CalendarMonthView::dayRect(int position) const

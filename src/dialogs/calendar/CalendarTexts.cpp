@@ -37,13 +37,10 @@ QString CalendarTexts::weekDayName(int column) const
     return locale().dayName(column == 0 ? 7 : column);
 }
 
-QString CalendarTexts::dayName(const QDate &day, bool inMonth,
-                               const std::vector<int> &schedules) const
+QString CalendarTexts::dayName(const QDate &day, const std::vector<int> &schedules) const
 {
     const CaptionTable &captions = m_context.text.captions;
     const QString date = locale().toString(day, captions.calendarDayFormat);
-    if (!inMonth)
-        return date;
     QStringList parts;
     for (int index : schedules)
         parts << lineText(index);

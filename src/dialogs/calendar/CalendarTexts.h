@@ -31,9 +31,8 @@ public:
     QString lineText(int index) const;
     QString timesText(int index) const;
     QString firstFileText(int index) const;
-    // "12月28日 木曜日: #1 …, #3 …, 重複"; "basic only" for a day of the month without
-    // schedules; the date alone for a day of the months around it.
-    QString dayName(const QDate &day, bool inMonth, const std::vector<int> &schedules) const;
+    // "12月28日 木曜日: #1 …, #3 …, 重複"; "basic only" for a day without schedules.
+    QString dayName(const QDate &day, const std::vector<int> &schedules) const;
     // The row number, the window (start, stop, week day, number of files) and the files, one
     // per line; empty for a row that is not there.
     QString scheduleToolTip(int index) const;

@@ -9,9 +9,11 @@
 #include "SystemModule.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,6 +56,11 @@ void CopyForm::buildWindow()
     target.removableOnly = false;
     target.folderTree = true;
     target.volumeNamed = QStringLiteral("%2 [%1]");
+    target.markRemovable = true;
+    m_fileLine = new QLabel(this);
+    m_fileLine->setObjectName(QStringLiteral("CopyFileName"));
+    m_fileLine->setWordWrap(true);
+    m_fileLine->setTextFormat(Qt::PlainText);
     m_target = new MediumPicker(m_context.platform.drives, m_context.text.publish, target, this);
 
     m_copyProgress = new QProgressBar(this);
@@ -73,6 +80,7 @@ void CopyForm::buildWindow()
     buttons->addStretch();
     buttons->addWidget(m_cancelCmd);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fileLine);
     layout->addWidget(m_target, 1);
     layout->addWidget(m_copyProgress);
     layout->addLayout(buttons);
@@ -95,14 +103,25 @@ void CopyForm::applyLanguage()
     const CaptionTable &captions = m_context.text.captions;
     setWindowTitle(captions.copyFormTitle);
     m_copyCmd->setText(captions.copyCommand);
+    m_fileLine->setText(captions.copyFileLine.arg(m_fileName.trimmed()));
     m_cancelCmd->setText(m_busy ? captions.cancelCommand : captions.exitCommand);
 }
 
 void CopyForm::showRememberedTarget()
 {
     Settings &settings = m_context.settings;
+    // Until a copy folder is remembered (the program's own is the default), the player's
+    // medium is the likely target: a removable drive comes first.
+    const bool remembered = !settings.copyFolder().isEmpty() &&
+            WithTrailingSlash(settings.copyFolder()) != WithTrailingSlash(settings.appFolder());
+    const QString removable = m_target->firstRemovableRoot();
+    if (!remembered && !removable.isEmpty() && m_target->showFolder(removable, removable))
+        return;
     if (!m_target->showFolder(settings.copyDrive(), settings.copyFolder())) {
-        // The remembered target is gone: quietly start from the program's own folder.
+        if (!removable.isEmpty() && m_target->showFolder(removable, removable))
+            return;
+        // The remembered target is gone and no removable drive is there: quietly start from
+        // the program's own folder.
         settings.setCopyDrive(DriveOfFolder(settings.appFolder()));
         settings.setCopyFolder(settings.appFolder());
         // The program's own volume is shown even when the drive list leaves it out.
@@ -137,7 +156,9 @@ void CopyForm::copyFile()
             reportCopy(false, QString());
             return;
         }
-        if (!AskOkCancel(this, m_context.text, m_context.text.messages.msgOverwriteFile))
+        const QString question = m_context.text.messages.msgOverwriteNamedFile.arg(
+                name, QDir::toNativeSeparators(destination));
+        if (!AskOkCancel(this, m_context.text, question))
             return;
     }
     setBusy(true);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -52,6 +53,7 @@ private:
     bool m_cancelled = false;
     QString m_copyingTo; // the folder of the copy that runs
 
+    QLabel *m_fileLine = nullptr;
     MediumPicker *m_target = nullptr;
     QProgressBar *m_copyProgress = nullptr;
     QPushButton *m_copyCmd = nullptr;

@@ -164,7 +164,7 @@ void MediaFactsPanel::Render()
         if (look.sameNamed > 1)
             lines << t.sameNameFiles.arg(look.sameNamed);
         if (look.probed)
-            lines << MediaFactsText(look.probed.facts, t, look.fileBytes);
+            lines << MediaFactsText(look.probed.facts, m_context.text, look.fileBytes);
     }
     const QString text = lines.join(QLatin1Char('\n'));
     m_facts->setText(text);

@@ -11,6 +11,7 @@
 #include "PlanTable.h"
 #include "PublishProblemText.h"
 #include "SizeText.h"
+#include "StatusLine.h"
 #include "SystemModule.h"
 
 #include <QCheckBox>
@@ -130,7 +131,7 @@ void PublishForm::BuildWindow()
     m_verify->setChecked(true);
     m_quick = new QCheckBox(this);
     m_quick->setObjectName(QStringLiteral("QuickCheck"));
-    m_currentFile = new QLabel(this);
+    m_currentFile = new StatusLine(this);
     m_currentFile->setObjectName(QStringLiteral("PublishStatus"));
     m_currentFile->setWordWrap(true);
     m_currentFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -212,7 +213,8 @@ void PublishForm::ApplyTexts()
     m_mediaFolder->setAccessibleName(texts.mediaFolderLabel);
     m_problems->setAccessibleName(texts.problemsName);
     m_progress->setAccessibleName(texts.progressName);
-    m_currentFile->setAccessibleName(texts.statusName);
+    // What the line is for; what it says is its name (StatusLine).
+    m_currentFile->setAccessibleDescription(texts.statusName);
     m_ejectStatus->setAccessibleName(texts.ejectCommand);
 }
 
@@ -372,12 +374,12 @@ void PublishForm::ShowState(PublishState state)
         [[fallthrough]];
     case PublishState::Ready:
     case PublishState::Blocked:
-        m_currentFile->clear();
+        m_currentFile->setStatus(QString());
         m_progress->setValue(0);
         m_progress->setFormat(QString());
         break;
     case PublishState::Checking:
-        m_currentFile->setText(texts.checkingMedia);
+        m_currentFile->setStatus(texts.checkingMedia);
         m_progress->setValue(0);
         m_progress->setFormat(QString());
         break;
@@ -385,7 +387,7 @@ void PublishForm::ShowState(PublishState state)
         // What is published from becomes the program's media folder.
         m_context.settings.setMediaFolder(m_mediaFolder->text());
         // The last publish's result no longer holds.
-        m_currentFile->clear();
+        m_currentFile->setStatus(QString());
         m_progress->setValue(0);
         break;
     case PublishState::Done:
@@ -415,7 +417,7 @@ void PublishForm::ShowResult()
         break;
     case PublishOutcome::Stopped:
         // A problem found right before writing: the problems above say which.
-        m_currentFile->setText(texts.resultStopped);
+        m_currentFile->setStatus(texts.resultStopped);
         return;
     case PublishOutcome::CopyFailed:
         summary = texts.resultCopyFailed.arg(result.fileName);
@@ -443,7 +445,7 @@ void PublishForm::ShowResult()
     // The system's own words say why, on a line of their own.
     if (!result.ok() && !result.reason.isEmpty())
         summary += QLatin1Char('\n') + result.reason;
-    m_currentFile->setText(summary);
+    m_currentFile->setStatus(summary);
     if (result.ok()) {
         m_progress->setValue(ProgressSteps);
         m_progress->setFormat(
@@ -475,17 +477,17 @@ void PublishForm::ShowCurrentFile(const QString &name, int number, int count, bo
 {
     const PublishTable &texts = m_context.text.publish;
     if (number == 0)
-        m_currentFile->setText(texts.writingSchedule.arg(name));
+        m_currentFile->setStatus(texts.writingSchedule.arg(name));
     else
-        m_currentFile->setText((verifying ? texts.verifyingFile : texts.copyingFile)
-                                       .arg(name)
-                                       .arg(number)
-                                       .arg(count));
+        m_currentFile->setStatus((verifying ? texts.verifyingFile : texts.copyingFile)
+                                         .arg(name)
+                                         .arg(number)
+                                         .arg(count));
 }
 
 void PublishForm::ShowReadingBack(const QString &name, int number, int count)
 {
-    m_currentFile->setText(m_context.text.publish.readingBackFile.arg(name).arg(number).arg(count));
+    m_currentFile->setStatus(m_context.text.publish.readingBackFile.arg(name).arg(number).arg(count));
 }
 
 void PublishForm::CancelOrClose()

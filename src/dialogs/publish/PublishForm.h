@@ -26,6 +26,7 @@ struct InterfaceText;
 struct LastMedium;
 class MediumEjector;
 class MediumPicker;
+class StatusLine;
 class PlanTable;
 
 // The answer to the question before publishing a schedule with unsaved changes.
@@ -101,7 +102,7 @@ private:
     QPlainTextEdit *m_problems = nullptr;
     QCheckBox *m_verify = nullptr;
     QCheckBox *m_quick = nullptr; // trusts the copies already on the medium
-    QLabel *m_currentFile = nullptr;
+    StatusLine *m_currentFile = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_ejectStatus = nullptr;
     QPushButton *m_ejectCmd = nullptr;
