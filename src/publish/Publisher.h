@@ -44,6 +44,9 @@ struct PublishResult
     qint64 bytesCopied = 0;
     int filesUpToDate = 0;
     bool verified = false; // files were copied, and every copy was read back and matched
+    // The medium ran out of room. Every name the schedule already there uses still holds a whole
+    // copy (the old one or the new), and the new schedule was not written.
+    bool outOfRoom = false;
     QString fileName; // the file a failure concerns
     QString reason; // the system's reason, for the window, logs and the command line
 
@@ -85,13 +88,15 @@ private:
 
     void Run(); // on the worker thread
     bool CopyAll(std::vector<Copied> &copied);
+    bool ShortOfRoom(qint64 bytes) const;
     bool VerifyAll(std::vector<Copied> &copied);
     void SettleName(const QString &rightName, const QString &oldName);
     void RecordCopy(ManifestEntry &entry) const;
     void RemoveCaseTwins();
     bool WriteManifest(const std::vector<Copied> &copied);
     void WriteSchedule();
-    void Fail(PublishOutcome outcome, const QString &fileName, const QString &reason);
+    void Fail(PublishOutcome outcome, const QString &fileName, const QString &reason,
+              bool outOfRoom = false);
     void WorkDone();
     QString MediumPath(const QString &name) const;
 

@@ -123,6 +123,8 @@ struct PublishTable
     QString resultNothingToVerify;
     QString resultPublished, resultVerified, resultNotVerified, resultCopyFailed;
     QString resultVerifyFailed, resultScheduleFailed, resultCancelled, resultStopped;
+    // After a publish the medium ran out of room for: the schedule already there kept, or none.
+    QString resultNoRoomKept, resultNoRoomNoSchedule;
     // What a screen reader calls the folder field's clear button and the status line.
     QString clearFieldName, statusName;
     // The media check: the table's columns, the status while the files are read, the warnings

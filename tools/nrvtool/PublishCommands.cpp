@@ -504,6 +504,7 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
                                  {"verified", result.verified},
                                  {"file", result.fileName},
                                  {"scheduleWritten", result.ok()},
+                                 {"outOfRoom", result.outOfRoom},
                                  {"reason", result.reason}});
         out << QJsonDocument(json).toJson();
     } else {
@@ -518,6 +519,9 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
         if (!result.ok())
             out << "; " << result.fileName << ": " << result.reason;
         out << '\n';
+        const QString noRoom = PublishNoRoomText(plan, result, EnglishText().publish);
+        if (!noRoom.isEmpty())
+            out << noRoom << '\n';
         if (ejected)
             out << "eject " << EjectWord(ejected->outcome) << ": "
                 << EjectResultText(*ejected, EnglishText().publish) << '\n';

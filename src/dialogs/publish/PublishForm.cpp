@@ -425,7 +425,10 @@ void PublishForm::ShowResult()
         summary = texts.resultCancelled;
         break;
     }
-    // The system's own words say why, on a line of their own.
+    // What the medium still plays, then the system's own words, each on a line of its own.
+    const QString noRoom = PublishNoRoomText(m_session->plan(), result, texts);
+    if (!noRoom.isEmpty())
+        summary += QLatin1Char('\n') + noRoom;
     if (!result.ok() && !result.reason.isEmpty())
         summary += QLatin1Char('\n') + result.reason;
     m_currentFile->setText(summary);
