@@ -12,6 +12,9 @@ namespace nerav {
 
 // The most bytes one probe reads from a file.
 constexpr qint64 ProbeReadLimit = 64 * 1024 * 1024;
+// The most memory reading a file's facts or its thumbnail may take: no more than a probe may
+// read. A JPEG's facts come from its header, not from decoding it.
+constexpr qint64 ProbeMemoryBudget = ProbeReadLimit;
 
 ProbeResult ProbeMedia(const QString &path, int timeLimitMs = 5000);
 

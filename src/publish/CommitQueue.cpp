@@ -26,8 +26,19 @@ bool CommitQueue::add(std::unique_ptr<DurableFile> file, qint64 bytes, int tag)
         return false; // the file's destructor removes its temporary file
     m_items.push_back({std::move(file), bytes, tag});
     m_queuedBytes += bytes;
+    ++m_unsettled;
     m_changed.notify_all();
     return true;
+}
+
+bool CommitQueue::flush()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_flushing = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_failed || m_unsettled == 0; });
+    m_flushing = false;
+    return !m_failed;
 }
 
 DurableWriteResult CommitQueue::finish()
@@ -58,8 +69,10 @@ void CommitQueue::Run()
                 qint64 waiting = 0;
                 for (const Item &item : m_items)
                     waiting += item.bytes;
-                return m_closing || waiting >= BatchBytes ||
-                        m_items.size() >= std::size_t(BatchFiles);
+                return m_closing ||
+                        (!m_items.empty() &&
+                         (m_flushing || waiting >= BatchBytes ||
+                          m_items.size() >= std::size_t(BatchFiles)));
             });
             if (m_items.empty())
                 return;
@@ -106,12 +119,14 @@ void CommitQueue::Run()
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const Item &item : batch)
             m_queuedBytes -= item.bytes;
+        m_unsettled -= int(batch.size());
         if (failed) {
             m_failed = true;
             m_failure = failure;
             m_failedTag = failedTag;
             m_items.clear(); // dropped: their temporary files go, the old versions stay
             m_queuedBytes = 0;
+            m_unsettled = 0;
         }
         m_changed.notify_all();
     }

@@ -30,6 +30,9 @@ public:
     // Waits while more than maxBytes (or maxFiles) wait to be committed; false once a commit
     // failed (the file is then dropped).
     bool add(std::unique_ptr<DurableFile> file, qint64 bytes, int tag);
+    // Commits what is queued now and waits until it is in place, so the old versions it replaces
+    // free their room; false once a commit failed. Later files may be added as before.
+    bool flush();
     // Commits what is queued; the first failure, or an empty reason when all went well.
     DurableWriteResult finish();
     bool failed() const;
@@ -58,7 +61,9 @@ private:
     std::condition_variable m_changed;
     std::deque<Item> m_items;
     qint64 m_queuedBytes = 0;
+    int m_unsettled = 0; // added, not yet in place or dropped
     bool m_closing = false;
+    bool m_flushing = false;
     bool m_failed = false;
     DurableWriteResult m_failure {true, QString()};
     int m_failedTag = -1;

@@ -148,24 +148,31 @@ void ClassifyRow(PublishRow &row, const QHash<QString, QStringList> &originals,
         row.action = PublishAction::Replace;
 }
 
+qint64 BlockOf(const PublishPlan &plan)
+{
+    return plan.volume.blockSize > 0 ? plan.volume.blockSize : 4096;
+}
+
 // What a file of that size takes on a medium of that block size: its blocks, and the blocks
-// that list them on file systems like ext2 (one per block size / 4 blocks; FAT needs none, so
-// this errs on the safe side there).
+// that list them on file systems like ext2 (block size / 4 pointers to a block, with one more
+// level past the first; FAT needs none, so this errs on the safe side there).
 qint64 SpaceTaken(qint64 size, qint64 block)
 {
     if (size <= 0)
         return 0;
     const qint64 blocks = (size + block - 1) / block;
-    const qint64 pointersPerBlock = std::max<qint64>(block / 4, 1);
-    return (blocks + (blocks > 12 ? (blocks + pointersPerBlock - 1) / pointersPerBlock : 0)) *
-            block;
+    const qint64 pointers = std::max<qint64>(block / 4, 1);
+    const qint64 listing = blocks > 12 ? (blocks + pointers - 1) / pointers +
+                    (blocks + pointers * pointers - 1) / (pointers * pointers)
+                                       : 0;
+    return (blocks + listing) * block;
 }
 
 // The most the medium must hold at once: each new file is complete before the one it replaces
 // goes, and the schedule comes last.
 qint64 PeakSpaceNeeded(const PublishPlan &plan)
 {
-    const qint64 block = plan.volume.blockSize > 0 ? plan.volume.blockSize : 4096;
+    const qint64 block = BlockOf(plan);
     qint64 net = 0;
     qint64 peak = 0;
     for (const PublishRow &row : plan.rows) {
@@ -177,7 +184,7 @@ qint64 PeakSpaceNeeded(const PublishPlan &plan)
     }
     // The new manifest and the new schedule stand beside the old ones until they replace them
     // (so the old schedule frees nothing), and the folder may grow by a few blocks.
-    const qint64 manifest = SpaceTaken(160 * qint64(plan.rows.size() + 1), block);
+    const qint64 manifest = ManifestSpace(plan);
     const qint64 ending = net + SpaceTaken(plan.scheduleSize, block) + manifest + 4 * block;
     return std::max(peak + manifest, ending);
 }
@@ -209,6 +216,16 @@ void CheckSpace(PublishPlan &plan)
 }
 
 } // namespace
+
+qint64 SpaceOnMedium(const PublishPlan &plan, qint64 size)
+{
+    return SpaceTaken(size, BlockOf(plan));
+}
+
+qint64 ManifestSpace(const PublishPlan &plan)
+{
+    return SpaceTaken(160 * qint64(plan.rows.size() + 1), BlockOf(plan));
+}
 
 int PublishPlan::count(PublishAction action) const
 {

@@ -156,6 +156,11 @@ std::vector<PublishRow> MediaNamesOf(const ScheduleDocument &document);
 // Files closer than this in modification time count as the same time (FAT keeps 2 s steps).
 constexpr qint64 SameTimeMilliseconds = 2000;
 
+// What a file of that size takes on the plan's medium, the blocks that list its blocks included.
+qint64 SpaceOnMedium(const PublishPlan &plan, qint64 size);
+// What the new manifest takes beside the old one while the copies are written.
+qint64 ManifestSpace(const PublishPlan &plan);
+
 // Scans the media folder (with its subfolders) and the medium's folder and checks everything
 // that would stop a publish.
 PublishPlan MakePublishPlan(const ScheduleDocument &document, const PublishRequest &request);

@@ -4,6 +4,7 @@
 #include "DurableFile.h"
 #include "FileCopier.h"
 #include "FileSync.h"
+#include "MediumRules.h"
 #include "ScheduleCodec.h"
 
 #include <QDir>
@@ -126,13 +127,23 @@ QString Publisher::MediumPath(const QString &name) const
     return m_folder + QLatin1Char('/') + name;
 }
 
-void Publisher::Fail(PublishOutcome outcome, const QString &fileName, const QString &reason)
+void Publisher::Fail(PublishOutcome outcome, const QString &fileName, const QString &reason,
+                     bool outOfRoom)
 {
     if (m_result.outcome != PublishOutcome::Stopped)
         return; // the first failure is the one reported
     m_result.outcome = outcome;
     m_result.fileName = fileName;
     m_result.reason = reason;
+    m_result.outOfRoom = outOfRoom;
+}
+
+// Whether the medium lacks the room for a file of that size; a medium that does not tell its
+// free space is never short.
+bool Publisher::ShortOfRoom(qint64 bytes) const
+{
+    const qint64 free = BytesFreeOnVolume(m_folder);
+    return free >= 0 && free < SpaceOnMedium(m_plan, bytes) + SpaceOnMedium(m_plan, 1);
 }
 
 // Runs on the worker thread.
@@ -186,19 +197,33 @@ bool Publisher::CopyAll(std::vector<Copied> &copied)
         return committed.ok;
     };
 
+    // A replaced copy frees its room only once its batch is in place. Where the room the check
+    // found could run short, the queue is committed before a file the medium's free space does
+    // not hold beside it, so old and new stand side by side one file at a time, as the check
+    // counted. With room to spare (or a medium that does not tell its room) nothing waits.
+    const qint64 room = m_plan.volume.bytesAvailable >= 0
+            ? m_plan.volume.bytesAvailable + m_plan.leftOverBytes
+            : -1;
+    qint64 written = ManifestSpace(m_plan); // as if nothing were freed
+
     for (std::size_t index = 0; index < m_plan.rows.size(); ++index) {
         const PublishRow &row = m_plan.rows[index];
         if (!row.needsCopy())
             continue;
         if (m_cancelled || queue.failed())
             break;
+        written += SpaceOnMedium(m_plan, row.size);
+        if (room >= 0 && written > room && ShortOfRoom(row.size + ManifestSpace(m_plan)) &&
+            !queue.flush())
+            break;
         emit currentFileChanged(row.name, false);
         auto target = std::make_unique<DurableFile>(MediumPath(row.name),
                                                     DurableFile::Links::StayInFolder);
         const DurableWriteResult opened = target->open();
         if (!opened) {
+            const bool noRoom = ShortOfRoom(row.size);
             finish();
-            Fail(PublishOutcome::CopyFailed, row.name, opened.reason);
+            Fail(PublishOutcome::CopyFailed, row.name, opened.reason, noRoom);
             return false;
         }
         CopySettings settings;
@@ -216,9 +241,12 @@ bool Publisher::CopyAll(std::vector<Copied> &copied)
         m_done = before + row.size;
         if (!content) {
             target.reset(); // the temporary file goes; the old copy stays
+            // Measured before the queued copies go in place and free the room of those they
+            // replace.
+            const bool noRoom = ShortOfRoom(row.size);
             const bool committed = finish();
             if (!m_cancelled && committed)
-                Fail(PublishOutcome::CopyFailed, row.name, content.reason);
+                Fail(PublishOutcome::CopyFailed, row.name, content.reason, noRoom);
             return false;
         }
         // The time goes on once the file is closed: some media take it as the last write's.
@@ -424,7 +452,8 @@ bool Publisher::WriteManifest(const std::vector<Copied> &copied)
     emit currentFileChanged(name, false);
     const DurableWriteResult written = kept.write(m_folder);
     if (!written)
-        Fail(PublishOutcome::ScheduleFailed, name, written.reason);
+        Fail(PublishOutcome::ScheduleFailed, name, written.reason,
+             ShortOfRoom(kept.toText().size()));
     return written.ok;
 }
 
@@ -435,7 +464,8 @@ void Publisher::WriteSchedule()
     const DurableWriteResult written =
             WriteFileDurably(MediumPath(name), m_scheduleBytes, DurableFile::Links::StayInFolder);
     if (!written)
-        return Fail(PublishOutcome::ScheduleFailed, name, written.reason);
+        return Fail(PublishOutcome::ScheduleFailed, name, written.reason,
+                    ShortOfRoom(m_scheduleBytes.size()));
     emit progressed(m_total, m_total);
     m_result.outcome = PublishOutcome::Published;
 }

@@ -55,6 +55,9 @@ struct PublishResult
     int filesReadBack = 0; // copies found up to date by the check, read back by the publish
     QStringList foundDamaged; // of those, the ones that differed and were copied again
     int contentNotRead = 0; // up-to-date copies whose content was trusted, not read
+    // The medium ran out of room. Every name the schedule already there uses still holds a whole
+    // copy (the old one or the new), and the new schedule was not written.
+    bool outOfRoom = false;
     QString fileName; // the file a failure concerns
     QString reason; // the system's reason, for the window, logs and the command line
 
@@ -102,6 +105,7 @@ private:
 
     void Run(); // on the worker thread
     bool CopyAll(std::vector<Copied> &copied);
+    bool ShortOfRoom(qint64 bytes) const;
     bool VerifyAll(std::vector<Copied> &copied);
     std::vector<std::size_t> RowsToReadBack() const;
     bool ReadBackAll(std::vector<Copied> &copied);
@@ -110,7 +114,8 @@ private:
     void RemoveCaseTwins();
     bool WriteManifest(const std::vector<Copied> &copied);
     void WriteSchedule();
-    void Fail(PublishOutcome outcome, const QString &fileName, const QString &reason);
+    void Fail(PublishOutcome outcome, const QString &fileName, const QString &reason,
+              bool outOfRoom = false);
     void WorkDone();
     QString MediumPath(const QString &name) const;
 

@@ -133,6 +133,8 @@ struct PublishTable
     // back (%1 name, %2 of %3), and the result's line on them (%1 how many read back or trusted,
     // %2 how many were damaged, %3 their names).
     QString quickOption, readingBackFile, resultReadBack, resultFoundDamaged, resultContentNotRead;
+    // After a publish the medium ran out of room for: the schedule already there kept, or none.
+    QString resultNoRoomKept, resultNoRoomNoSchedule;
     // What a screen reader calls the folder field's clear button and the status line.
     QString clearFieldName, statusName;
     // The media check: the table's columns, the status while the files are read, the warnings

@@ -148,6 +148,21 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
                     "Cancelled: the files copied so far stay, the schedule file was not written.",
                     "中止しました: "
                     "コピー済みのファイルは残り、スケジュールファイルは書き込んでいません。"),
+            NERAV_PUBLISH(resultNoRoomKept,
+                          "The medium ran out of room. The schedule already on it was kept and "
+                          "still plays: every file it uses is there whole, in its old or its new "
+                          "version. The new schedule was not written; make room on the medium and "
+                          "publish again.",
+                          "メディアの空き容量が足りなくなりました。メディア上の元のスケジュールは"
+                          "そのまま残り、再生できます（使うファイルはすべて、古い版か新しい版が"
+                          "欠けずにあります）。新しいスケジュールは書き込んでいません。"
+                          "メディアの空きを増やしてから、もう一度書き出してください。"),
+            NERAV_PUBLISH(resultNoRoomNoSchedule,
+                          "The medium ran out of room. The files copied so far stay; the schedule "
+                          "was not written. Make room on the medium and publish again.",
+                          "メディアの空き容量が足りなくなりました。コピー済みのファイルは残り、"
+                          "スケジュールファイルは書き込んでいません。"
+                          "メディアの空きを増やしてから、もう一度書き出してください。"),
             NERAV_PUBLISH(resultStopped, "Nothing written: see the problems listed.",
                           "問題があるため何も書き込んでいません。"),
             NERAV_PUBLISH(quickOption, "Quick: trust the copies already on the medium",

@@ -59,6 +59,15 @@ QString ScheduleFileText(ScheduleFileState state, const PublishTable &texts)
     return texts.scheduleMissing;
 }
 
+QString PublishNoRoomText(const PublishPlan &plan, const PublishResult &result,
+                          const PublishTable &texts)
+{
+    if (!result.outOfRoom)
+        return QString();
+    return plan.scheduleFile == ScheduleFileState::Missing ? texts.resultNoRoomNoSchedule
+                                                           : texts.resultNoRoomKept;
+}
+
 QString PublishExtraText(const PublishPlan &plan, const QString &extra, const PublishTable &texts)
 {
     if (plan.caseTwins.contains(extra))

@@ -5,6 +5,7 @@
 
 #include "InterfaceText.h"
 #include "PublishPlan.h"
+#include "Publisher.h"
 
 #include <QString>
 
@@ -27,5 +28,9 @@ QString ScheduleFileText(ScheduleFileState state, const PublishTable &texts);
 // What the media check warns of row's file (it may not play, or it cannot be read), as one
 // line without the "Warning:" the dialog puts before it; empty when there is nothing to say.
 QString PublishWarningText(const PublishRow &row, const InterfaceText &text);
+
+// What a publish that ran out of room left on the medium; empty when it did not run out.
+QString PublishNoRoomText(const PublishPlan &plan, const PublishResult &result,
+                          const PublishTable &texts);
 
 } // namespace nerav

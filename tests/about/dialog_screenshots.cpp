@@ -2,12 +2,13 @@
 // English with "en") on demo folders, then saves a picture of the screen area it covers with
 // ImageMagick's import. The publish dialog is shown with its check of a medium, before a medium
 // is chosen (publish-empty), during a publish (publish-running), after a failed one
-// (publish-failed: needs the privilege to mount), after one to the stick (publish-done) and
-// after ejecting the stick through a fake UDisks (publish-ejected, publish-busy), and after a
-// second publish that read back the copies of the first and found one damaged (publish-again).
+// (publish-failed: needs the privilege to mount), after one whose medium filled up meanwhile
+// (publish-full: the same), after one to the stick (publish-done), after ejecting the stick
+// through a fake UDisks (publish-ejected, publish-busy), and after a second publish that read
+// back the copies of the first and found one damaged (publish-again).
 // Usage: nerav_dialog_screenshots copy|publish|publish-empty|publish-running|publish-failed|
-//     publish-done|publish-ejected|publish-busy|publish-again|program|company output.png
-//     demo-folder [en]
+//     publish-full|publish-done|publish-ejected|publish-busy|publish-again|program|company
+//     output.png demo-folder [en]
 
 #include "AboutCompanyForm.h"
 #include "AboutNeravScheduleGeneratorForm.h"
@@ -20,6 +21,7 @@
 #include "PathParts.h"
 #include "PlanChecker.h"
 #include "PublishForm.h"
+#include "Publisher.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
 
@@ -136,8 +138,9 @@ int main(int argc, char *argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() != 4 && arguments.size() != 5) {
         QTextStream(stderr) << "usage: nerav_dialog_screenshots copy|publish|publish-empty|"
-                               "publish-running|publish-failed|publish-done|publish-ejected|"
-                               "publish-busy|publish-again|program|company out.png demo [en]\n";
+                               "publish-running|publish-failed|publish-full|publish-done|"
+                               "publish-ejected|publish-busy|publish-again|program|company "
+                               "out.png demo [en]\n";
         return 2;
     }
     // The remembered medium and media folder of the user stay as they are.
@@ -220,6 +223,33 @@ int main(int argc, char *argv[])
             }
             return again && session->state() == PublishState::Done && status->text().contains('\n');
         };
+    } else if (kind == "publish-full") {
+        // A small medium holding a schedule, filled by something else while the first copy is
+        // written.
+        failing = std::make_unique<test::FailingMedium>(demo + "/full", 22 * 1024 * 1024,
+                                                        QStringLiteral("size=30m"));
+        if (!failing->isMounted()) {
+            QTextStream(stderr) << "cannot mount the small medium\n";
+            return 1;
+        }
+        QFile(demo + "/videos/JINGLE.WAV").open(QIODevice::WriteOnly);
+        QFile(demo + "/videos/PROMO.MPG").resize(8 * 1024 * 1024);
+        QFile old(failing->path() + "NERAV.NRV");
+        if (old.open(QIODevice::WriteOnly))
+            old.write(QByteArray(600, 'n'));
+        old.close();
+        TypeMedium(dialog.get(), failing->path());
+        WaitForTheCheck(dialog.get());
+        const QString filler = failing->path() + "FILLER";
+        dialog->findChild<Publisher *>()->whileCopying = [filler](const QString &) {
+            QFile file(filler);
+            const QByteArray block(64 * 1024, 'f');
+            if (file.open(QIODevice::Append | QIODevice::Unbuffered))
+                while (file.write(block) == block.size()) { }
+        };
+        dialog->findChild<QPushButton *>("PublishCmd")->click();
+        auto *status = dialog->findChild<QLabel *>("PublishStatus");
+        ready = [status] { return status->text().contains('\n'); };
     } else if (kind == "publish-failed") {
         failing = std::make_unique<test::FailingMedium>(demo + "/failing");
         if (!failing->isMounted()) {

@@ -6,6 +6,7 @@
 #include "MediaCheckText.h"
 #include "MediaMaker.h"
 #include "MediaProbe.h"
+#include "MediaThumbnail.h"
 #include "PlayerProfile.h"
 
 #include <QDir>
@@ -64,6 +65,25 @@ const MediaTable &Texts(Language language)
     return text.media;
 }
 
+// The process's peak resident memory in bytes (VmHWM); -1 when the system does not tell.
+qint64 PeakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Starts the peak over from the memory the process holds now; false where not allowed.
+bool ResetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
 } // namespace
 
 class TestMedia : public QObject
@@ -83,6 +103,8 @@ private slots:
     void cacheFollowsNoLink();
     void durationTheFileDoesNotBearOut_data();
     void durationTheFileDoesNotBearOut();
+    void largeJpegWithinMemoryBudget_data();
+    void largeJpegWithinMemoryBudget();
 
 private:
     QTemporaryDir m_dir;
@@ -386,6 +408,54 @@ void TestMedia::durationTheFileDoesNotBearOut()
     else
         QVERIFY2(std::abs(result.facts.durationMs - durationMs) <= 60,
                  qPrintable(QString::number(result.facts.durationMs)));
+}
+
+void TestMedia::largeJpegWithinMemoryBudget_data()
+{
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("thumbnail"); // else the facts
+    QTest::newRow("baseline, facts") << false << false;
+    QTest::newRow("progressive, facts") << true << false;
+    // Decoded at an eighth of its size.
+    QTest::newRow("baseline, thumbnail") << false << true;
+    // Held whole while decoded: refused.
+    QTest::newRow("progressive, thumbnail") << true << true;
+}
+
+void TestMedia::largeJpegWithinMemoryBudget()
+{
+    QFETCH(bool, progressive);
+    QFETCH(bool, thumbnail);
+    const QString small = m_dir.path() + "/small.jpg";
+    const QString large = m_dir.path() + "/large.jpg";
+    QCOMPARE(Make("jpeg", small), QString());
+    {
+        // One colour compresses to little; the picture itself is 8000×8000 in colour.
+        QImage image(8000, 8000, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(40, 120, 200)});
+        image.fill(0);
+        QImageWriter writer(large, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+    }
+    QVERIFY(MediaThumbnail(small, QSize(160, 120))); // the reader is loaded
+    if (!ResetPeakResident() || PeakResidentBytes() < 0)
+        QSKIP("this system does not let a process measure its own peak memory");
+    const qint64 before = PeakResidentBytes();
+    const ThumbnailResult made =
+            thumbnail ? MediaThumbnail(large, QSize(160, 120)) : ThumbnailResult();
+    const ProbeResult probed = thumbnail ? ProbeResult() : ProbeMedia(large);
+    const qint64 grown = PeakResidentBytes() - before;
+    QVERIFY2(grown < ProbeMemoryBudget, qPrintable(QString::number(grown)));
+    if (thumbnail) {
+        QCOMPARE(bool(made), !progressive);
+        if (made)
+            QCOMPARE(made.image.size(), QSize(120, 120));
+    } else {
+        QCOMPARE(probed.outcome, ProbeOutcome::Read);
+        QCOMPARE(QSize(probed.facts.width, probed.facts.height), QSize(8000, 8000));
+        QCOMPARE(probed.facts.progressive, progressive);
+    }
 }
 
 QTEST_MAIN(TestMedia)

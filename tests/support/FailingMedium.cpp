@@ -15,14 +15,15 @@ static bool Run(const QString &program, const QStringList &arguments)
             process.exitCode() == 0;
 }
 
-FailingMedium::FailingMedium(const QString &folder)
-    : m_backing(std::make_unique<TmpfsMount>(folder + "/backing", "size=8m")),
+FailingMedium::FailingMedium(const QString &folder, qint64 imageBytes,
+                             const QString &backingOptions)
+    : m_backing(std::make_unique<TmpfsMount>(folder + "/backing", backingOptions)),
       m_image(folder + "/backing/medium.img"),
       m_medium(folder + "/medium/")
 {
     QFile image(m_image);
-    m_mounted = m_backing->isMounted() && image.open(QIODevice::WriteOnly) &&
-            image.resize(64 * 1024 * 1024);
+    m_mounted =
+            m_backing->isMounted() && image.open(QIODevice::WriteOnly) && image.resize(imageBytes);
     image.close();
     // Blocks as large as the tmpfs pages, so even a small new file needs room the backing lacks.
     m_mounted = m_mounted && Run("mkfs.ext2", {"-q", "-F", "-b", "4096", m_image}) &&

@@ -526,6 +526,7 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
                                  {"readBack", result.filesReadBack},
                                  {"foundDamaged", QJsonArray::fromStringList(result.foundDamaged)},
                                  {"contentNotRead", result.contentNotRead},
+                                 {"outOfRoom", result.outOfRoom},
                                  {"reason", result.reason}});
         out << QJsonDocument(json).toJson();
     } else {
@@ -548,6 +549,9 @@ int PublishCommand(const QStringList &arguments, QTextStream &out, QTextStream &
         if (!result.ok())
             out << "; " << result.fileName << ": " << result.reason;
         out << '\n';
+        const QString noRoom = PublishNoRoomText(plan, result, EnglishText().publish);
+        if (!noRoom.isEmpty())
+            out << noRoom << '\n';
         if (ejected)
             out << "eject " << EjectWord(ejected->outcome) << ": "
                 << EjectResultText(*ejected, EnglishText().publish) << '\n';

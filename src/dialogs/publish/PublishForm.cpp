@@ -442,7 +442,10 @@ void PublishForm::ShowResult()
         summary += QLatin1Char('\n') + texts.resultReadBack.arg(result.filesReadBack);
     if (result.ok() && result.contentNotRead > 0)
         summary += QLatin1Char('\n') + texts.resultContentNotRead.arg(result.contentNotRead);
-    // The system's own words say why, on a line of their own.
+    // What the medium still plays, then the system's own words, each on a line of its own.
+    const QString noRoom = PublishNoRoomText(m_session->plan(), result, texts);
+    if (!noRoom.isEmpty())
+        summary += QLatin1Char('\n') + noRoom;
     if (!result.ok() && !result.reason.isEmpty())
         summary += QLatin1Char('\n') + result.reason;
     m_currentFile->setStatus(summary);

@@ -11,19 +11,42 @@ extern "C" {
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace nerav {
 
 namespace {
 
-// The coding and colours of a JPEG, from its start-of-frame marker.
-void ReadJpegFrame(int fd, MediaFacts &facts)
+// The 8×8 blocks of a picture of that size over all its components, whose sampling factors
+// (high nibble across, low nibble down) are listed from head's byte at on.
+qint64 JpegBlocks(const QByteArray &head, qsizetype at, int components, int width, int height)
 {
+    const auto factor = [&](int component, int shift) {
+        return std::max(1, (uchar(head.at(at + 3 * component + 1)) >> shift) & 0x0F);
+    };
+    int most[2] = {1, 1};
+    for (int c = 0; c < components; ++c)
+        for (int axis : {0, 1})
+            most[axis] = std::max(most[axis], factor(c, axis == 0 ? 4 : 0));
+    qint64 blocks = 0;
+    for (int c = 0; c < components; ++c) {
+        const qint64 across = (qint64(width) * factor(c, 4) / most[0] + 7) / 8;
+        const qint64 down = (qint64(height) * factor(c, 0) / most[1] + 7) / 8;
+        blocks += across * down;
+    }
+    return blocks;
+}
+
+} // namespace
+
+JpegHeader ReadJpegHeader(int fd)
+{
+    JpegHeader header;
     QByteArray head(256 * 1024, '\0');
     const ssize_t got = ::pread(fd, head.data(), std::size_t(head.size()), 0);
-    if (got < 4)
-        return;
+    if (got < 4 || uchar(head.at(0)) != 0xFF || uchar(head.at(1)) != 0xD8)
+        return header; // no JPEG
     const auto byte = [&](qsizetype i) { return i < got ? uchar(head.at(i)) : 0; };
     qsizetype at = 2;
     while (at + 9 < got) {
@@ -40,16 +63,24 @@ void ReadJpegFrame(int fd, MediaFacts &facts)
         const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
                 marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
-            facts.progressive =
+            header.found = true;
+            header.progressive =
                     marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-            facts.height = byte(at + 5) << 8 | byte(at + 6);
-            facts.width = byte(at + 7) << 8 | byte(at + 8);
-            facts.cmyk = byte(at + 9) == 4;
-            return;
+            header.height = byte(at + 5) << 8 | byte(at + 6);
+            header.width = byte(at + 7) << 8 | byte(at + 8);
+            const int components = byte(at + 9);
+            header.cmyk = components == 4;
+            if (at + 10 + 3 * components <= got)
+                header.coefficientBytes =
+                        JpegBlocks(head, at + 10, components, header.width, header.height) * 64 * 2;
+            return header;
         }
         at += 2 + length;
     }
+    return header;
 }
+
+namespace {
 
 // The length in bytes of the MPEG audio frame whose header starts at h (four bytes); 0 when
 // these bytes are no frame header.
@@ -191,8 +222,15 @@ ProbeResult ReadMediaFacts(const QString &path, int timeLimitMs)
     facts.picture = IsPictureContainer(facts.container);
     if (facts.picture) {
         facts.durationMs = -1;
-        if (facts.videoCodec == QLatin1String("mjpeg"))
-            ReadJpegFrame(input.fd(), facts);
+        const JpegHeader header = facts.videoCodec == QLatin1String("mjpeg")
+                ? ReadJpegHeader(input.fd())
+                : JpegHeader {};
+        if (header.found) {
+            facts.progressive = header.progressive;
+            facts.width = header.width;
+            facts.height = header.height;
+            facts.cmyk = header.cmyk;
+        }
     }
     if (facts.videoCodec.isEmpty() && facts.audioCodec.isEmpty())
         return Failed(QStringLiteral("no video or audio stream"));

@@ -66,6 +66,12 @@ ThumbnailResult PictureThumbnail(const MediaInput &input, const QSize &bound)
 {
     if (input.size > ProbeReadLimit)
         return Failed(QStringLiteral("the picture is larger than %1 bytes").arg(ProbeReadLimit));
+    // A progressive JPEG is held whole, as coefficients, however small it is shown: one that
+    // needs more than the budget has no thumbnail (a baseline one is decoded at an eighth).
+    const JpegHeader jpeg = ReadJpegHeader(input.fd());
+    if (jpeg.progressive && input.size + jpeg.coefficientBytes > ProbeMemoryBudget)
+        return Failed(QStringLiteral("the progressive picture of %1 is too large to show small")
+                              .arg(SizeText(jpeg.width, jpeg.height)));
     QByteArray bytes(input.size, '\0');
     qint64 total = 0;
     while (total < input.size) {
