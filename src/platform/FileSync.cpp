@@ -11,8 +11,9 @@ namespace nerav {
 
 namespace {
 
-std::atomic<int> injectedFileError {0};
 constexpr long FuseMagic = 0x65735546; // statfs's f_type of every FUSE file system
+
+std::atomic<int> injectedFileError {0};
 std::atomic<int> injectedFolderError {0};
 
 // Calls a sync again while a signal interrupts it; 0 or the system's error.
