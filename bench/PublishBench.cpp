@@ -2,6 +2,7 @@
 #include "Measure.h"
 
 #include "FileTransfer.h"
+#include "FuseMedium.h"
 #include "PublishPlan.h"
 #include "Publisher.h"
 #include "ScheduleRules.h"
@@ -125,6 +126,7 @@ struct PublishRun
     double seconds = 0;
     double verifySeconds = 0;
     qint64 bytes = 0;
+    QString reason; // why it failed
 };
 
 PublishRun TimePublish(const ScheduleDocument &document, const QString &media,
@@ -148,6 +150,7 @@ PublishRun TimePublish(const ScheduleDocument &document, const QString &media,
                      });
     QObject::connect(&publisher, &Publisher::finished, &loop, [&](const PublishResult &result) {
         run.ok = result.ok();
+        run.reason = result.fileName + QLatin1Char(' ') + result.reason;
         run.bytes = result.bytesCopied;
         loop.quit();
     });
@@ -165,6 +168,76 @@ double TimeShell(const QString &command)
     if (!Run("sh", {"-c", command}))
         return -1;
     return double(SteadyNowNs() - start) / 1e9;
+}
+
+// The figures of one medium, one value per turn.
+struct MediumFigures
+{
+    std::vector<double> cp, publish, verified, republish, verifyRates, catRates;
+};
+
+// One turn on a medium: cp + sync, a publish, a re-publish and a publish with Verify, each on an
+// empty medium and with the media files' pages dropped first; then cat of the copies.
+bool MeasureTurn(const ScheduleDocument &document, const QString &media, const QString &medium,
+                 qint64 total, MediumFigures &figures)
+{
+    const qint64 mib = 1024 * 1024;
+    const QString mediaFiles = QStringLiteral("'%1'*").arg(media);
+    const QString quotedMedium = QStringLiteral("'%1'").arg(medium);
+    EmptyFolder(medium);
+    DropCache(media);
+    const double cp =
+            TimeShell(QStringLiteral("cp %1 %2 && sync -f %2").arg(mediaFiles, quotedMedium));
+    EmptyFolder(medium);
+    DropCache(media);
+    const PublishRun first = TimePublish(document, media, medium, false);
+    const PublishRun again = TimePublish(document, media, medium, false);
+    EmptyFolder(medium);
+    DropCache(media);
+    const PublishRun verified = TimePublish(document, media, medium, true);
+    DropCache(medium);
+    const double cat = TimeShell(QStringLiteral("cat %1*.BIN > /dev/null").arg(quotedMedium));
+    EmptyFolder(medium);
+    const QString failed = cp <= 0 ? QStringLiteral("cp + sync failed")
+            : !first.ok            ? QStringLiteral("the publish failed: ") + first.reason
+            : first.bytes != total ? QStringLiteral("the publish did not copy every file")
+            : !again.ok            ? QStringLiteral("the re-publish failed: ") + again.reason
+            : again.bytes != 0     ? QStringLiteral("the re-publish copied files again")
+            : !verified.ok ? QStringLiteral("the verified publish failed: ") + verified.reason
+            : verified.verifySeconds <= 0 ? QStringLiteral("nothing was read back")
+            : cat <= 0                    ? QStringLiteral("cat failed")
+                                          : QString();
+    if (!failed.isEmpty()) {
+        PrintFigure(QStringLiteral("publish: %1").arg(failed));
+        return false;
+    }
+    figures.cp.push_back(cp);
+    figures.publish.push_back(first.seconds);
+    figures.verified.push_back(verified.seconds);
+    figures.republish.push_back(again.seconds);
+    figures.verifyRates.push_back(double(total) / mib / verified.verifySeconds);
+    figures.catRates.push_back(double(total) / mib / cat);
+    return true;
+}
+
+void PrintMediumFigures(const QString &kind, const MediumFigures &figures, const QString &data)
+{
+    const double cp = Median(figures.cp);
+    const double publish = Median(figures.publish);
+    const double verified = Median(figures.verified);
+    PrintFigure(QStringLiteral("publish to %1: %2x of cp+sync (goal >= 1.0x)  [publish %3 s, "
+                               "cp+sync %4 s; with Verify %5 s, %6x; %7]")
+                        .arg(kind, Fixed(Ratio(cp, publish), 2), Fixed(publish, 2), Fixed(cp, 2),
+                             Fixed(verified, 2), Fixed(Ratio(cp, verified), 2), data));
+    PrintFigure(QStringLiteral("re-publish to %1: %2 % of the first publish (goal < 2 %)  [%3 s]")
+                        .arg(kind, Fixed(100 * Ratio(Median(figures.republish), publish), 2),
+                             Fixed(Median(figures.republish), 3)));
+    PrintFigure(QStringLiteral("verify on %1: %2x of cat's read speed (goal >= 0.8x)  [verify %3 "
+                               "MiB/s, cat %4 MiB/s after dropping the cache]")
+                        .arg(kind,
+                             Fixed(Ratio(Median(figures.verifyRates), Median(figures.catRates)), 2),
+                             Fixed(Median(figures.verifyRates), 0),
+                             Fixed(Median(figures.catRates), 0)));
 }
 
 } // namespace
@@ -193,62 +266,47 @@ void PublishFigures(const BenchSettings &settings)
             return;
         }
     }
-    LoopMedium loop(folder + QStringLiteral("medium.img"), medium, total + total / 8 + 64 * mib);
-    const QString where = loop.mounted()
-            ? QStringLiteral("a loop-mounted %1 image").arg(loop.type())
-            : QStringLiteral("the same disk (no loop mount allowed)");
-    QDir().mkpath(medium);
-    const QString mediaFiles = QStringLiteral("'%1'*").arg(media);
-    const QString quotedMedium = QStringLiteral("'%1'").arg(medium);
-
-    std::vector<double> cpSeconds, publishSeconds, republishSeconds, verifyRates, catRates;
-    bool ok = true;
-    for (int i = 0; i < settings.publishRuns && ok; ++i) {
-        EmptyFolder(medium);
-        DropCache(media);
-        const double cp =
-                TimeShell(QStringLiteral("cp %1 %2 && sync -f %2").arg(mediaFiles, quotedMedium));
-        EmptyFolder(medium);
-        DropCache(media);
-        const PublishRun first = TimePublish(document, media, medium, false);
-        const PublishRun again = TimePublish(document, media, medium, false);
-        EmptyFolder(medium);
-        DropCache(media);
-        const PublishRun verified = TimePublish(document, media, medium, true);
-        DropCache(medium);
-        const double cat = TimeShell(QStringLiteral("cat %1*.BIN > /dev/null").arg(quotedMedium));
-        ok = cp > 0 && cat > 0 && first.ok && again.ok && verified.ok && first.bytes == total &&
-                again.bytes == 0 && verified.verifySeconds > 0;
-        cpSeconds.push_back(cp);
-        publishSeconds.push_back(first.seconds);
-        republishSeconds.push_back(again.seconds);
-        verifyRates.push_back(double(total) / mib / verified.verifySeconds);
-        catRates.push_back(double(total) / mib / cat);
-    }
-    EmptyFolder(medium);
-    QDir(media).removeRecursively();
-    if (!ok) {
-        PrintFigure(QStringLiteral("publish: not measured (a copy or publish failed)"));
-        return;
-    }
-    const double totalMib = double(total) / mib;
-    const QString data = QStringLiteral("%1 files of 1-%2 MiB, %3 MiB, to %4, median of %5")
+    const QString data = QStringLiteral("%1 files of 1-%2 MiB, %3 MiB, median of %4")
                                  .arg(settings.publishFiles)
                                  .arg(settings.publishMaxMib)
-                                 .arg(Fixed(totalMib, 0), where)
+                                 .arg(Fixed(double(total) / mib, 0))
                                  .arg(settings.publishRuns);
-    PrintFigure(QStringLiteral("publish: %1x of cp+sync (goal >= 1.0x)  [publish %2 s, cp+sync "
-                               "%3 s; %4]")
-                        .arg(Fixed(Ratio(Median(cpSeconds), Median(publishSeconds)), 2),
-                             Fixed(Median(publishSeconds), 2), Fixed(Median(cpSeconds), 2), data));
-    PrintFigure(
-            QStringLiteral("re-publish: %1 % of the first publish (goal < 2 %)  [%2 s]")
-                    .arg(Fixed(100 * Ratio(Median(republishSeconds), Median(publishSeconds)), 2),
-                         Fixed(Median(republishSeconds), 3)));
-    PrintFigure(QStringLiteral("verify: %1x of cat's read speed (goal >= 0.8x)  [verify %2 MiB/s, "
-                               "cat %3 MiB/s after dropping the cache]")
-                        .arg(Fixed(Ratio(Median(verifyRates), Median(catRates)), 2),
-                             Fixed(Median(verifyRates), 0), Fixed(Median(catRates), 0)));
+    const qint64 room = total + total / 8 + 64 * mib;
+    {
+        LoopMedium loop(folder + QStringLiteral("medium.img"), medium, room);
+        const QString kind = loop.mounted()
+                ? QStringLiteral("a loop-mounted %1 image").arg(loop.type())
+                : QStringLiteral("the same disk (no loop mount allowed)");
+        QDir().mkpath(medium);
+        MediumFigures figures;
+        bool ok = true;
+        for (int i = 0; i < settings.publishRuns && ok; ++i)
+            ok = MeasureTurn(document, media, medium, total, figures);
+        if (ok)
+            PrintMediumFigures(kind, figures, data);
+        else
+            PrintFigure(QStringLiteral("publish to %1: not measured (a copy or publish failed)")
+                                .arg(kind));
+    }
+    {
+        // exFAT as a desktop without the kernel's driver mounts a player's card: through FUSE.
+        const QString kind = QStringLiteral("exFAT through FUSE");
+        test::FuseMedium exfat(test::FuseFileSystem::ExFat, folder + QStringLiteral("exfat"),
+                               int(room / mib));
+        MediumFigures figures;
+        bool ok = exfat.isMounted();
+        for (int i = 0; i < settings.publishRuns && ok; ++i)
+            ok = MeasureTurn(document, media, exfat.path() + QLatin1Char('/'), total, figures);
+        if (!exfat.isMounted())
+            PrintFigure(QStringLiteral("publish to %1: not measured (%2)")
+                                .arg(kind, exfat.skipReason()));
+        else if (ok)
+            PrintMediumFigures(kind, figures, data);
+        else
+            PrintFigure(QStringLiteral("publish to %1: not measured (a copy or publish failed)")
+                                .arg(kind));
+    }
+    QDir(folder).removeRecursively();
 }
 
 } // namespace nerav

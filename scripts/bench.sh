@@ -10,6 +10,8 @@
 #     RUNS=3 sh scripts/bench.sh probe   (reading 200 media files' facts; against ffprobe when
 #                                         it is installed)
 # The publish figures need root for a loop-mounted medium; without it they use the same disk.
+# They are taken again on an exFAT image mounted through FUSE (mkfs.exfat, losetup,
+# mount.exfat-fuse, as the tests do); where FUSE or loop devices are not allowed a line says so.
 set -eu
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-bench}

@@ -4,11 +4,14 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace nerav {
 
 namespace {
+
+constexpr long FuseMagic = 0x65735546; // statfs's f_type of every FUSE file system
 
 std::atomic<int> injectedFileError {0};
 std::atomic<int> injectedFolderError {0};
@@ -37,7 +40,14 @@ int SyncFileSystem(int fd)
 {
     if (const int injected = injectedFileError.load())
         return injected;
-    return Retried([fd] { return ::syncfs(fd); });
+    if (const int error = Retried([fd] { return ::syncfs(fd); }))
+        return error;
+    // The system's sync does not reach a FUSE program (exfat-fuse, fusefat): it keeps the file
+    // system's own tables until a file is synced, and then writes and syncs all of them.
+    struct statfs fileSystem;
+    if (::fstatfs(fd, &fileSystem) == 0 && fileSystem.f_type == FuseMagic)
+        return Retried([fd] { return ::fsync(fd); });
+    return 0;
 }
 
 int SyncFolder(const QString &folderPath)

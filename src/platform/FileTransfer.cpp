@@ -56,7 +56,16 @@ bool WaitForWriteBack(int fd, qint64 offset, qint64 length)
 
 bool FlushAndDropCache(int fd)
 {
-    if (::fdatasync(fd) != 0)
+    // Pages only need to be clean to be dropped: writing them out is enough, where fdatasync
+    // would also flush the medium's own cache, and on FUSE have its program sync its whole
+    // device, once for every file read back.
+    const unsigned flags =
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    int result;
+    do {
+        result = ::sync_file_range(fd, 0, 0, flags);
+    } while (result < 0 && errno == EINTR);
+    if (result != 0 && (errno == EIO || errno == ENOSPC))
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     return true;

@@ -22,8 +22,8 @@ void StartWriteBack(int fd, qint64 offset, qint64 length);
 // medium reported an error for it; the file must then be taken as not written.
 bool WaitForWriteBack(int fd, qint64 offset, qint64 length);
 
-// Writes the file's data to its medium and drops it from the page cache, so that the next read
-// comes from the medium itself. False when the sync failed.
+// Writes the file's changed data out to its medium and drops it from the page cache, so that
+// the next read comes from the medium itself. False when writing it out failed.
 bool FlushAndDropCache(int fd);
 
 // Tells the system the whole file will be read once from start to end.

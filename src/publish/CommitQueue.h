@@ -38,12 +38,14 @@ public:
     bool failed() const;
     int failedTag() const { return m_failedTag; } // after finish(): the file that failed, or -1
 
-    // A sync costs the medium about the same for one small file as for many: files wait until
-    // this much is queued (or the copying has ended) and go in place together.
-    static constexpr qint64 BatchBytes = 64 * 1024 * 1024;
-    static constexpr int BatchFiles = 16;
-    static constexpr qint64 MaxBytes = 256 * 1024 * 1024;
-    static constexpr int MaxFiles = 64;
+    // A sync costs the medium about the same for one small file as for many, and each one
+    // stalls the writing of the next files: files wait until this much is queued (or the
+    // copying has ended) and go in place together. The bytes are written out meanwhile, so the
+    // sync waits only for the last of them.
+    static constexpr qint64 BatchBytes = 256 * 1024 * 1024;
+    static constexpr int BatchFiles = 48;
+    static constexpr qint64 MaxBytes = 768 * 1024 * 1024;
+    static constexpr int MaxFiles = 96;
 
 private:
     struct Item

@@ -168,7 +168,7 @@ DurableWriteResult DurableFile::commit()
         cancel();
         return failure(QStringLiteral("the data did not reach the medium: "), error);
     }
-    const DurableWriteResult renamed = closeAndRename();
+    const DurableWriteResult renamed = closeAndRename(true);
     if (!renamed)
         return renamed;
     if (const int error = SyncFolder(FolderPath(m_target)))
@@ -183,10 +183,12 @@ DurableWriteResult DurableFile::commitAfterSync()
 {
     if (m_fd < 0)
         return failure(QString(), EBADF);
-    return closeAndRename();
+    // Reading the folder once per file would cost a many-file publish time that grows with the
+    // square of its files (on FUSE each read goes through the file system's program).
+    return closeAndRename(false);
 }
 
-DurableWriteResult DurableFile::closeAndRename()
+DurableWriteResult DurableFile::closeAndRename(bool removeLeftOversAfter)
 {
     const int fd = m_fd;
     m_fd = -1;
@@ -207,7 +209,8 @@ DurableWriteResult DurableFile::closeAndRename()
         return failure(QString(), error);
     }
     m_temporary.clear();
-    removeLeftOvers();
+    if (removeLeftOversAfter)
+        removeLeftOvers();
     return {true, QString()};
 }
 

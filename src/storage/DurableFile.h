@@ -54,7 +54,8 @@ public:
     DurableWriteResult commit();
     // For a caller that has itself synced this file's data (with its whole file system, together
     // with other files) and checked that sync: renames over the target without syncing again
-    // and leaves the folder's sync to the caller, once for all its files.
+    // and leaves the folder's sync to the caller, once for all its files, as well as the removal
+    // of left-overs (a publish removes those of all its files before it starts).
     DurableWriteResult commitAfterSync();
     // Closes and removes the temporary file; the target is untouched.
     void cancel();
@@ -69,7 +70,7 @@ public:
 
 private:
     void removeLeftOvers() const;
-    DurableWriteResult closeAndRename();
+    DurableWriteResult closeAndRename(bool removeLeftOversAfter);
 
     QString m_target;
     QString m_temporary;

@@ -9,9 +9,11 @@
 #include <QStorageInfo>
 #include <QThread>
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
-#include <future>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace nerav {
@@ -43,31 +45,58 @@ QDateTime TimeOf(const struct timespec &time)
 
 // Hashes each chunk on a second thread while the caller reads the next one into its other
 // buffer or writes this one out; a chunk's buffer must stay untouched until the next add().
+// One thread serves every chunk of the file, rather than one thread started per chunk.
 class PipelinedHash
 {
 public:
-    ~PipelinedHash() { wait(); }
+    PipelinedHash() : m_thread([this] { Run(); }) { }
+    ~PipelinedHash()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
     void add(const char *data, qint64 size)
     {
-        wait();
-        m_pending =
-                std::async(std::launch::async, [this, data, size] { m_hash.addData(data, size); });
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_data == nullptr; });
+        m_data = data;
+        m_size = size;
+        m_changed.notify_all();
     }
     QByteArray result()
     {
-        wait();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_data == nullptr; });
         return m_hash.result();
     }
 
 private:
-    void wait()
+    void Run()
     {
-        if (m_pending.valid())
-            m_pending.get();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_closing || m_data != nullptr; });
+            if (m_data == nullptr)
+                return;
+            lock.unlock();
+            m_hash.addData(m_data, m_size);
+            lock.lock();
+            m_data = nullptr;
+            m_changed.notify_all();
+        }
     }
 
     ContentHash m_hash;
-    std::future<void> m_pending;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const char *m_data = nullptr; // the chunk being hashed; null while the thread waits
+    qint64 m_size = 0;
+    bool m_closing = false;
+    std::thread m_thread; // last: it starts once the rest is ready
 };
 
 // Moves a file's bytes chunk by chunk: inside the system where it can and no hash is wanted

@@ -1,6 +1,7 @@
 // nrvtool check and publish: lines, JSON and exit codes on folders of the test machine's disk;
 // the media check's durations and warnings on files the test encodes.
 
+#include "MediaCache.h"
 #include "MediaMaker.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,9 @@ class TestNrvToolPublish : public QObject
     QString m_schedule, m_media, m_medium;
 
 private slots:
+    // The media check's cache goes to the test's own folder, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         m_schedule = m_dir.path() + "/SHOP.NRV";
@@ -293,6 +298,53 @@ private slots:
         QCOMPARE(noProfile.exitCode, 1);
         QVERIFY(noProfile.err.contains("none.json"));
         QVERIFY(!QFileInfo::exists(m_medium + "/CLIP.AVI"));
+    }
+
+    // Each original is read once: a later publish takes its facts, and a file that could not be
+    // read, from the cache the window also uses. The cache is changed here to tell them apart.
+    void mediaCheckReadsEachOriginalOnce()
+    {
+        QCOMPARE(MakeAudio(m_media + "/SONG.MP3", AudioRecipe {"libmp3lame", 44100, 1000}),
+                 QString());
+        const QStringList dryRun {"publish",
+                                  m_schedule,
+                                  "--media",
+                                  m_media,
+                                  m_medium,
+                                  "--profile",
+                                  QStringLiteral(NERAV_DEFAULT_PROFILE),
+                                  "--json",
+                                  "--dry-run"};
+        const auto files = [&dryRun] {
+            const ToolRun run = RunTool(dryRun);
+            return QJsonDocument::fromJson(run.out.toUtf8()).object()["files"].toArray();
+        };
+        const QJsonArray first = files();
+        QVERIFY(std::abs(first[0].toObject()["durationMs"].toInteger() - 1000) <= 60);
+        QCOMPARE(first[1].toObject()["mediaState"].toString(), "cannot be read");
+
+        const QString cachePath =
+                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                "/nerav-schedule-generator/" + MediaCache::FileName;
+        QJsonObject cache = QJsonDocument::fromJson(ReadFile(cachePath)).object();
+        const QString song = QFileInfo(m_media + "/SONG.MP3").absoluteFilePath();
+        const QString clip = QFileInfo(m_media + "/sub/clip.avi").absoluteFilePath();
+        QVERIFY2(cache.contains(song) && cache.contains(clip), qPrintable(cachePath));
+        QJsonObject songEntry = cache[song].toObject();
+        QJsonObject facts = songEntry["facts"].toObject();
+        facts["durationMs"] = 4321;
+        songEntry["facts"] = facts;
+        cache[song] = songEntry;
+        QJsonObject clipEntry = cache[clip].toObject();
+        QVERIFY(clipEntry.contains("reason"));
+        clipEntry["reason"] = "remembered failure";
+        cache[clip] = clipEntry;
+        QVERIFY(WriteFile(cachePath, QJsonDocument(cache).toJson()));
+
+        const QJsonArray again = files();
+        QCOMPARE(again[0].toObject()["durationMs"].toInteger(), 4321);
+        QVERIFY2(again[1].toObject()["mediaReason"].toString().contains("remembered failure"),
+                 qPrintable(again[1].toObject()["mediaReason"].toString()));
     }
 
     void exitCodes_data()

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -95,6 +96,13 @@ std::optional<MediaCheckRequest> MediaRequest(const Arguments &parsed, bool copi
         return std::nullopt;
     }
     request.copies = copies;
+    // The originals' facts are remembered in the window's own cache folder, so a publish after
+    // a check (or after the window read them) reads no file again. The medium's copies are read
+    // each time: a card taken to another machine may hold other files under the same path.
+    const QString userCache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!copies && !userCache.isEmpty())
+        request.cacheFolder = userCache + QStringLiteral("/nerav-schedule-generator");
     return request;
 }
 
