@@ -70,6 +70,12 @@ struct MessageTable
     QString msgRunning, msgSystemInfoError, msgFileNotFound, msgNoSchedule, msgCantSave;
     QString msgNoFileInAdvance, msgTooManySchedules, msgFileExists, msgTooManyBasic;
     QString msgDateSetupError, msgTimeSetupError, msgLinkError, msgFileNameError;
+    // The second line of msgDateSetupError and msgTimeSetupError: the rule the window breaks,
+    // naming the field (%1, its value %2) and the one it is compared with (%3, its value %4);
+    // the offer to split a window across midnight, with one line of msgSplitPart (%1-%2 the
+    // times, %3-%4 the dates, %5 the week day) per schedule.
+    QString msgStopDateBeforeStart, msgEmptyDailyWindow, msgAcrossMidnight;
+    QString msgSplitAtMidnight, msgSplitPart;
     QString msgFileCopied, msgFileCopyError;
     // The second line of msgFileNameError: which part of the rule the name breaks.
     QString msgNameEmpty, msgNameForeignCharacter, msgNameBaseTooLong, msgNameExtensionTooLong;

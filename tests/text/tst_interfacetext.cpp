@@ -271,7 +271,7 @@ void tst_InterfaceText::messages()
 void tst_InterfaceText::everyKeyHasTextInBothLanguages()
 {
     QCOMPARE(CaptionKeys().size(), size_t(115));
-    QCOMPARE(MessageKeys().size(), size_t(41));
+    QCOMPARE(MessageKeys().size(), size_t(46));
     for (short language : {1, 2}) {
         InterfaceText text;
         LoadInterfaceText(text, language);
