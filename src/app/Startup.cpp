@@ -15,14 +15,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTranslator>
 #include <QWindow>
 #include <cstdio>
@@ -36,12 +34,9 @@ static void ShowAlreadyRunning(const InterfaceText &text)
 {
     QMessageBox box(QMessageBox::NoIcon, text.captions.programTitle, text.messages.msgRunning,
                     QMessageBox::Ok);
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(text.captions.programTitle) +
-            4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(WholeTitleWidth(text.captions.programTitle), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
