@@ -8,6 +8,7 @@
 #include "MainForm.h"
 #include "MessageBoxes.h"
 #include "PathParts.h"
+#include "ProgramPlace.h"
 #include "QtPlatform.h"
 #include "ScheduleSession.h"
 #include "Settings.h"
@@ -70,9 +71,10 @@ bool LoadQtTranslations(Language language)
 }
 
 std::unique_ptr<MainForm> StartApplication(AppContext &context, InstanceGuard &guard,
-                                           const QString &appFolder, const StartOptions &options)
+                                           const ProgramFolders &folders,
+                                           const StartOptions &options)
 {
-    InitDefaults(context.settings, appFolder);
+    InitDefaults(context.settings, folders);
     LoadInterfaceText(context.text, options.language);
     // Without them Qt's own dialogs and buttons stay English; the program works the same.
     if (!LoadQtTranslations(options.language))
@@ -152,9 +154,9 @@ void ReopenLastDocument(MainForm &form, AppContext &context)
 }
 
 int RunApplication(QApplication &application, AppContext &context, InstanceGuard &guard,
-                   const QString &appFolder, const StartOptions &options)
+                   const ProgramFolders &folders, const StartOptions &options)
 {
-    std::unique_ptr<MainForm> form = StartApplication(context, guard, appFolder, options);
+    std::unique_ptr<MainForm> form = StartApplication(context, guard, folders, options);
     if (!form)
         return 0;
     const int exitCode = application.exec();
@@ -200,7 +202,8 @@ int RunProgram(QApplication &application, const QString &lockFilePath, const QSt
     options.language = commandLine.language.value_or(context.settings.language());
     options.handOverSocket = HandOverSocketPath(lockFilePath);
     LockFileInstanceGuard guard(lockFilePath);
-    return RunApplication(application, context, guard, DefaultAppFolder(), options);
+    return RunApplication(application, context, guard, ChooseProgramFolders(SystemProgramPlace()),
+                          options);
 }
 
 } // namespace nerav
