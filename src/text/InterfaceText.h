@@ -108,6 +108,8 @@ struct PublishTable
 {
     // menuCommand is the File menu's item, with its access key.
     QString menuCommand, title, mediaFolderLabel, mediumLabel, checkCommand, publishCommand;
+    // The button that closes the dialog (the program's Exit quits it).
+    QString closeCommand;
     // The medium: the prompt before one is chosen, the drive list's items (%1 label and root,
     // %2 size, %3 free), the folder field, and the names a screen reader gives the parts.
     QString mediumPrompt, chooseMediumFirst, otherFolder, volumeNamed, volumeItem;

@@ -16,6 +16,7 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
     static const std::vector<TextRow<PublishTable>> rows = {
             NERAV_PUBLISH(menuCommand, "&Publish to Medium...", "メディアへ書き出し(&P)..."),
             NERAV_PUBLISH(title, "Publish to Medium", "メディアへ書き出し"),
+            NERAV_PUBLISH(closeCommand, "Close", "閉じる"),
             NERAV_PUBLISH(mediaFolderLabel, "Media folder:", "素材フォルダー:"),
             NERAV_PUBLISH(mediumLabel, "Medium:", "書き出し先:"),
             NERAV_PUBLISH(mediumPrompt, "Choose the player's medium",
