@@ -184,6 +184,9 @@ struct MediaTable
     // The View menu's choice of the media folder and the player profile, and their dialogs.
     QString mediaFolderMenuItem, playerProfileMenuItem, mediaFolderTitle, playerProfileTitle;
     QString profileFileFilter;
+    // The player profile's dialog: what a profile is, the one in use (%1 its name, for the
+    // shipped one in profileShipped), and its buttons.
+    QString profileAbout, profileInUse, profileShipped, profileChooseCommand, profileShippedCommand;
 };
 
 struct InterfaceText
