@@ -202,7 +202,9 @@ QString DriveOfFolder(const QString &folder)
 void InitDefaults(Settings &settings, const ProgramFolders &folders)
 {
     const QString folder = WithTrailingSlash(folders.appFolder);
-    const QString start = WithTrailingSlash(folders.startFolder);
+    // Settings given only their own folder start there too.
+    const QString start =
+            folders.startFolder.isEmpty() ? folder : WithTrailingSlash(folders.startFolder);
     settings.setAppFolder(folder);
     settings.setStartFolder(start);
     settings.setOpenFolder(start);

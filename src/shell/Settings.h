@@ -57,8 +57,8 @@ public:
     QString appFolder() const { return m_appFolder; }
     void setAppFolder(const QString &folder) { m_appFolder = folder; }
     // Where new schedules are proposed and the file dialogs start before any was used, ending
-    // with "/"; never stored.
-    QString startFolder() const { return m_startFolder; }
+    // with "/"; the application folder until one is given. Never stored.
+    QString startFolder() const { return m_startFolder.isEmpty() ? m_appFolder : m_startFolder; }
     void setStartFolder(const QString &folder) { m_startFolder = folder; }
     // The folders the Open and Save As dialogs start in.
     QString openFolder() const { return m_openFolder; }
