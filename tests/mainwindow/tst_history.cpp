@@ -365,8 +365,12 @@ void HistoryTest::overnightSplitNeedsRoom()
     nearlyFull.advanceSchedules.resize(MaxAdvanceSchedules - 1, Advance(1));
     fixture.setDocument(nearlyFull);
     QString message;
-    AnswerInTurn({AcrossMidnight, PressInMessageBox(QMessageBox::Ok, &message),
-                  [](QWidget *editor) { static_cast<QDialog *>(editor)->reject(); }});
+    AnswerInTurn({AcrossMidnight, [&message](QWidget *box) {
+                      // The editor stays open under the refusal: it is cancelled after it.
+                      QWidget *editor = box->parentWidget();
+                      PressInMessageBox(QMessageBox::Ok, &message)(box);
+                      QMetaObject::invokeMethod(editor, "reject", Qt::QueuedConnection);
+                  }});
     fixture.click("AdvanceAddCmd");
     QVERIFY(WaitForNoModal());
     QVERIFY2(message.contains("cannot pass midnight"), qPrintable(message));
