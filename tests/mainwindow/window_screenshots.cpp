@@ -91,9 +91,12 @@ int main(int argc, char **argv)
     MainWindowFixture fixture(english ? English : Japanese);
     fixture.form->resize(900, 700);
     fixture.setDocument(SampleDocument());
-    fixture.form->session().save(fixture.folder("docs") + "shop.nrv");
     fixture.child<ScheduleListView>("AdvanceList")->setCurrentRow(0);
-    QTest::qWaitForWindowExposed(fixture.form.get());
+    if (!fixture.form->session().save(fixture.folder("docs") + "shop.nrv") ||
+        !QTest::qWaitForWindowExposed(fixture.form.get())) {
+        std::fprintf(stderr, "window_screenshots: the main window did not come up\n");
+        return 1;
+    }
 
     const ModalStep ok = [](QWidget *box) {
         static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
