@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 # nrvtool.
 LAYERS="src/document src/platform src/storage src/media src/publish src/text src/shell src/model
 src/widgets src/dialogs/copy src/dialogs/about src/dialogs/advanceeditor src/dialogs/calendar
-src/dialogs/duplicatedays src/dialogs/entryeditor src/dialogs/publish src/mainwindow src/app
-tools"
+src/dialogs/duplicatedays src/dialogs/profile src/dialogs/entryeditor src/dialogs/publish
+src/mainwindow src/app tools"
 
 # The layer of a file, from its folder; the higher the number, the higher the layer. Empty for a
 # file outside every layer.

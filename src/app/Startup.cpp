@@ -8,6 +8,7 @@
 #include "MainForm.h"
 #include "MessageBoxes.h"
 #include "PathParts.h"
+#include "ProgramPlace.h"
 #include "QtPlatform.h"
 #include "ScheduleSession.h"
 #include "Settings.h"
@@ -15,14 +16,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTranslator>
 #include <QWindow>
 #include <cstdio>
@@ -36,12 +35,9 @@ static void ShowAlreadyRunning(const InterfaceText &text)
 {
     QMessageBox box(QMessageBox::NoIcon, text.captions.programTitle, text.messages.msgRunning,
                     QMessageBox::Ok);
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(text.captions.programTitle) +
-            4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(WholeTitleWidth(text.captions.programTitle), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
@@ -75,9 +71,10 @@ bool LoadQtTranslations(Language language)
 }
 
 std::unique_ptr<MainForm> StartApplication(AppContext &context, InstanceGuard &guard,
-                                           const QString &appFolder, const StartOptions &options)
+                                           const ProgramFolders &folders,
+                                           const StartOptions &options)
 {
-    InitDefaults(context.settings, appFolder);
+    InitDefaults(context.settings, folders);
     LoadInterfaceText(context.text, options.language);
     // Without them Qt's own dialogs and buttons stay English; the program works the same.
     if (!LoadQtTranslations(options.language))
@@ -157,9 +154,9 @@ void ReopenLastDocument(MainForm &form, AppContext &context)
 }
 
 int RunApplication(QApplication &application, AppContext &context, InstanceGuard &guard,
-                   const QString &appFolder, const StartOptions &options)
+                   const ProgramFolders &folders, const StartOptions &options)
 {
-    std::unique_ptr<MainForm> form = StartApplication(context, guard, appFolder, options);
+    std::unique_ptr<MainForm> form = StartApplication(context, guard, folders, options);
     if (!form)
         return 0;
     const int exitCode = application.exec();
@@ -205,7 +202,8 @@ int RunProgram(QApplication &application, const QString &lockFilePath, const QSt
     options.language = commandLine.language.value_or(context.settings.language());
     options.handOverSocket = HandOverSocketPath(lockFilePath);
     LockFileInstanceGuard guard(lockFilePath);
-    return RunApplication(application, context, guard, DefaultAppFolder(), options);
+    return RunApplication(application, context, guard, ChooseProgramFolders(SystemProgramPlace()),
+                          options);
 }
 
 } // namespace nerav

@@ -37,7 +37,7 @@ struct StartOptions
 // another instance is already running: the file was handed to it, or else the running message has
 // been shown; no setting or file was touched.
 std::unique_ptr<MainForm> StartApplication(AppContext &context, InstanceGuard &guard,
-                                           const QString &appFolder,
+                                           const ProgramFolders &folders,
                                            const StartOptions &options = {});
 
 // Loads the remembered schedule file into the window, or starts a new document when it is
@@ -46,12 +46,12 @@ void ReopenLastDocument(MainForm &form, AppContext &context);
 
 // StartApplication, then the event loop until the main window closes; the exit code.
 int RunApplication(QApplication &application, AppContext &context, InstanceGuard &guard,
-                   const QString &appFolder, const StartOptions &options = {});
+                   const ProgramFolders &folders, const StartOptions &options = {});
 
 // The program as its executable runs it: its name and icon, the command line (arguments, the
 // program's name first; none given reads none), the Qt services, the lock file at lockFilePath
-// with the hand-over socket beside it, the per-user settings store, and the application folder
-// beside the executable (or the user's data folder).
+// with the hand-over socket beside it, the per-user settings store, and the program's folders
+// (ChooseProgramFolders).
 int RunProgram(QApplication &application, const QString &lockFilePath,
                const QStringList &arguments = {});
 

@@ -154,6 +154,79 @@ bool TimeOrderValid(const AdvanceSchedule &schedule)
     return start < stop;
 }
 
+namespace {
+
+// The first of three parts in which stop differs from start; 0 when none does.
+int DecidingPart(const int start[3], const int stop[3])
+{
+    for (int part = 0; part < 3; ++part) {
+        if (start[part] != stop[part])
+            return part;
+    }
+    return 0;
+}
+
+// The day after the stored date; false past the last year offered.
+bool NextDay(std::uint8_t &year, std::uint8_t &month, std::uint8_t &day)
+{
+    if (day < DaysInMonth(FirstYear + year, month)) {
+        ++day;
+        return true;
+    }
+    day = 1;
+    if (month < 12) {
+        ++month;
+        return true;
+    }
+    month = 1;
+    if (FirstYear + year >= LastYear)
+        return false;
+    ++year;
+    return true;
+}
+
+} // namespace
+
+WindowCheck CheckScheduleWindow(const AdvanceSchedule &s)
+{
+    if (!DateOrderValid(s)) {
+        const int start[3] = {s.startYear, s.startMonth, s.startDay};
+        const int stop[3] = {s.stopYear, s.stopMonth, s.stopDay};
+        return {WindowProblem::StopDateBeforeStart, WindowField::StopDate,
+                DecidingPart(start, stop)};
+    }
+    if (!TimeOrderValid(s)) {
+        const int start[3] = {s.startHour, s.startMinute, s.startSecond};
+        const int stop[3] = {s.stopHour, s.stopMinute, s.stopSecond};
+        const int part = DecidingPart(start, stop);
+        const bool same = start[part] == stop[part];
+        return {same ? WindowProblem::EmptyDailyWindow : WindowProblem::AcrossMidnight,
+                WindowField::StopTime, part};
+    }
+    return {};
+}
+
+std::optional<std::pair<AdvanceSchedule, AdvanceSchedule>>
+SplitAtMidnight(const AdvanceSchedule &schedule)
+{
+    AdvanceSchedule evening = schedule;
+    evening.stopHour = 23;
+    evening.stopMinute = 59;
+    evening.stopSecond = 59;
+    AdvanceSchedule morning = schedule;
+    morning.startHour = 0;
+    morning.startMinute = 0;
+    morning.startSecond = 0;
+    if (!CheckScheduleWindow(evening) || !CheckScheduleWindow(morning))
+        return std::nullopt;
+    if (!NextDay(morning.startYear, morning.startMonth, morning.startDay) ||
+        !NextDay(morning.stopYear, morning.stopMonth, morning.stopDay))
+        return std::nullopt;
+    if (morning.weekDay < EveryDay)
+        morning.weekDay = std::uint8_t((morning.weekDay + 1) % 7);
+    return std::make_pair(std::move(evening), std::move(morning));
+}
+
 bool CheckScheduleSize(const ScheduleDocument &document)
 {
     return ScheduleSizeEstimate(document) < MaxScheduleSizeEstimate;

@@ -6,6 +6,7 @@
 
 #include "ScheduleDocument.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -75,6 +76,38 @@ constexpr int LastYear = 2099;
 bool DateOrderValid(const AdvanceSchedule &schedule);
 // The start time of day lies strictly before the stop time of day, whatever the dates are.
 bool TimeOrderValid(const AdvanceSchedule &schedule);
+
+// Which rule of the date/time window a schedule breaks, in the order the editor checks them.
+enum class WindowProblem {
+    None,
+    StopDateBeforeStart, // the stop date lies before the start date
+    EmptyDailyWindow, // the stop time of day is the start time: nothing plays
+    AcrossMidnight, // the stop time of day lies before the start time
+};
+
+// The field that breaks the rule: the stop date for the dates, the stop time for the times.
+enum class WindowField { None, StopDate, StopTime };
+
+struct WindowCheck
+{
+    WindowProblem problem = WindowProblem::None;
+    WindowField field = WindowField::None;
+    // The first part of the field that decides: 0 year or hour, 1 month or minute, 2 day or
+    // second.
+    int part = 0;
+
+    explicit operator bool() const { return problem == WindowProblem::None; }
+};
+
+// The date order first, then the time order (DateOrderValid, TimeOrderValid) with the reason.
+WindowCheck CheckScheduleWindow(const AdvanceSchedule &schedule);
+
+// A daily window across midnight as two schedules with the same details: from the start time
+// to 23:59:59, and from 00:00:00 to the stop time on the following days (both dates and a
+// chosen week day one day later). None when a part would hold no time or the later dates
+// would pass the last year offered.
+std::optional<std::pair<AdvanceSchedule, AdvanceSchedule>>
+SplitAtMidnight(const AdvanceSchedule &schedule);
 
 // Why a schedule may not be saved, in the order the checks run.
 enum class PreSaveProblem {

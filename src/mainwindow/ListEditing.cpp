@@ -78,8 +78,9 @@ void ListEditing::add(ScheduleList list, int owner)
         return;
     const int end = m_model.rowCount(list);
     if (list == ScheduleList::Advance) {
-        if (const std::optional<AdvanceSchedule> added = editSchedule(std::nullopt))
-            m_model.push(MakeInsertStep(m_model, list, owner, end, std::vector {*added}));
+        std::vector<AdvanceSchedule> added = editSchedule(std::nullopt, end + 1);
+        if (!added.empty())
+            m_model.push(MakeInsertStep(m_model, list, owner, end, std::move(added)));
     } else if (const std::optional<ScheduleEntry> added = editEntry(std::nullopt, owner)) {
         m_model.push(MakeInsertStep(m_model, list, owner, end, std::vector {*added}));
     }
@@ -91,9 +92,18 @@ void ListEditing::modify(ScheduleList list, int owner, int row)
     // OK without a change is no change of the document.
     if (list == ScheduleList::Advance) {
         const AdvanceSchedule &stored = document.advanceSchedules[std::size_t(row)];
-        const std::optional<AdvanceSchedule> edited = editSchedule(stored);
-        if (edited && *edited != stored)
-            m_model.push(MakeModifyStep(m_model, list, owner, row, *edited));
+        const std::vector<AdvanceSchedule> edited =
+                editSchedule(stored, m_model.rowCount(ScheduleList::Advance));
+        if (edited.size() == 1 && edited.front() != stored)
+            m_model.push(MakeModifyStep(m_model, list, owner, row, edited.front()));
+        if (edited.size() == 2) {
+            // The schedule keeps the evening; the morning follows it; one undo brings it back.
+            auto *split = new ScheduleStep(StepKind::Modify, m_context.text.captions);
+            MakeModifyStep(m_model, list, owner, row, edited.front(), split);
+            MakeInsertStep(m_model, list, owner, row + 1, std::vector {edited.back()},
+                           StepKind::Add, split);
+            m_model.push(split);
+        }
         return;
     }
     const ScheduleEntry &stored = list == ScheduleList::Basic
@@ -164,13 +174,17 @@ std::optional<ScheduleEntry> ListEditing::editEntry(const std::optional<Schedule
     return editor.entry();
 }
 
-std::optional<AdvanceSchedule>
-ListEditing::editSchedule(const std::optional<AdvanceSchedule> &schedule)
+std::vector<AdvanceSchedule>
+ListEditing::editSchedule(const std::optional<AdvanceSchedule> &schedule, int rowsAfter)
 {
     AdvanceScheduleEditForm editor(m_context, schedule, m_window);
+    editor.setSplitAllowed(rowsAfter + 1 <= ScheduleModel::limit(ScheduleList::Advance));
     if (editor.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return editor.schedule();
+        return {};
+    std::vector<AdvanceSchedule> edited {editor.schedule()};
+    if (editor.following())
+        edited.push_back(*editor.following());
+    return edited;
 }
 
 } // namespace nerav

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -38,7 +39,11 @@ private:
     void duplicateToDays(int row);
     // owner: the advance schedule whose details are edited, -1 for the basic list.
     std::optional<ScheduleEntry> editEntry(const std::optional<ScheduleEntry> &entry, int owner);
-    std::optional<AdvanceSchedule> editSchedule(const std::optional<AdvanceSchedule> &schedule);
+    // The edited schedule, or the two a window across midnight was split into when the list
+    // has room for one more than rowsAfter (its rows with the edited one in); none when
+    // cancelled.
+    std::vector<AdvanceSchedule> editSchedule(const std::optional<AdvanceSchedule> &schedule,
+                                              int rowsAfter);
     // False, with the list's message, when the list cannot take more rows.
     bool roomFor(ScheduleList list, int rows);
 

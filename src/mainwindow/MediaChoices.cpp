@@ -1,8 +1,6 @@
 #include "MediaChoices.h"
 
-#include "MediaLibrary.h"
-#include "MessageBoxes.h"
-#include "PathParts.h"
+#include "PlayerProfileForm.h"
 #include "SystemModule.h"
 
 #include <QFileDialog>
@@ -30,25 +28,9 @@ void MediaChoices::chooseMediaFolder()
 
 void MediaChoices::choosePlayerProfile()
 {
-    const CaptionTable &captions = m_context.text.captions;
-    const MediaTable &texts = m_context.text.media;
-    const QString current = ProfilePathFor(m_context.settings.playerProfile());
-    QFileDialog dialog(m_window, texts.playerProfileTitle);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({texts.profileFileFilter.arg(QStringLiteral("*.json")),
-                           captions.allFilesFilter.arg(QStringLiteral("*"))});
-    dialog.setDirectory(DirectoryPart(current));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    const ProfileResult profile = ReadPlayerProfile(path);
-    if (!profile.profile) {
-        ShowMessage(m_window, m_context.text, texts.profileUnreadableMessage.arg(profile.reason));
-        return;
-    }
-    m_context.settings.setPlayerProfile(ProfileChoiceFor(path));
+    PlayerProfileForm form(m_context, m_context.settings.playerProfile(), m_window);
+    if (form.exec() == QDialog::Accepted)
+        m_context.settings.setPlayerProfile(form.choice());
 }
 
 } // namespace nerav

@@ -1,8 +1,8 @@
 #pragma once
 
-// The View menu's choice of the media folder and of the player profile: a file dialog each (the
-// program's own, as everywhere), the choice kept in the settings; the survey of the lists' media
-// files follows the settings.
+// The View menu's choice of the media folder (a file dialog, the program's own, as everywhere)
+// and of the player profile (its own dialog), the choice kept in the settings; the survey of
+// the lists' media files follows the settings.
 
 #include "AppContext.h"
 

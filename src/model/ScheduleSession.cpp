@@ -51,7 +51,7 @@ bool ScheduleSession::savedBefore() const
 
 void ScheduleSession::newDocument()
 {
-    const QString folder = m_context.settings.appFolder();
+    const QString folder = m_context.settings.startFolder();
     QString name = DefaultDocumentName(0);
     for (int n = 1; FileExistsInDir(folder, name); ++n)
         name = DefaultDocumentName(n);

@@ -39,7 +39,7 @@ public:
     // Whether that file exists.
     bool savedBefore() const;
 
-    // An empty document named with the first default name not taken in the application folder.
+    // An empty document named with the first default name not taken in the start folder.
     void newDocument();
     // Reads the file; on success it becomes the document, on failure nothing changes.
     ScheduleFileResult open(const QString &path);

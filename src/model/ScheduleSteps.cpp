@@ -179,8 +179,9 @@ template<class Record>
 class ModifyStep final : public RecordStep
 {
 public:
-    ModifyStep(ScheduleModel &model, ScheduleList list, int owner, int row, const Record &record)
-        : RecordStep(model, list, owner, StepKind::Modify),
+    ModifyStep(ScheduleModel &model, ScheduleList list, int owner, int row, const Record &record,
+               QUndoCommand *parent)
+        : RecordStep(model, list, owner, StepKind::Modify, parent),
           m_row(row),
           m_old(ModifiedPart(Stored(model, list, owner, row, &record))),
           m_new(ModifiedPart(record))
@@ -262,9 +263,9 @@ ScheduleStep *MakeInsertStep(ScheduleModel &model, ScheduleList list, int owner,
 
 template<class Record>
 ScheduleStep *MakeModifyStep(ScheduleModel &model, ScheduleList list, int owner, int row,
-                             const Record &record)
+                             const Record &record, QUndoCommand *parent)
 {
-    return new ModifyStep<Record>(model, list, owner, row, record);
+    return new ModifyStep<Record>(model, list, owner, row, record, parent);
 }
 
 template<class Record>
@@ -282,7 +283,7 @@ ScheduleStep *MakeMoveStep(ScheduleModel &model, ScheduleList list, int owner, i
     template ScheduleStep *MakeInsertStep<Record>(ScheduleModel &, ScheduleList, int, int,         \
                                                   std::vector<Record>, StepKind, QUndoCommand *);  \
     template ScheduleStep *MakeModifyStep<Record>(ScheduleModel &, ScheduleList, int, int,         \
-                                                  const Record &);                                 \
+                                                  const Record &, QUndoCommand *);                 \
     template ScheduleStep *MakeRemoveStep<Record>(ScheduleModel &, ScheduleList, int, int);
 NERAV_STEP_MAKERS(ScheduleEntry)
 NERAV_STEP_MAKERS(AdvanceSchedule)

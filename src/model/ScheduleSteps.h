@@ -44,7 +44,7 @@ ScheduleStep *MakeInsertStep(ScheduleModel &model, ScheduleList list, int owner,
 // Replaces the record at row; for an advance schedule only its date/time window changes.
 template<class Record>
 ScheduleStep *MakeModifyStep(ScheduleModel &model, ScheduleList list, int owner, int row,
-                             const Record &record);
+                             const Record &record, QUndoCommand *parent = nullptr);
 
 template<class Record>
 ScheduleStep *MakeRemoveStep(ScheduleModel &model, ScheduleList list, int owner, int row);

@@ -1,14 +1,13 @@
 #include "Settings.h"
 
 #include "PathParts.h"
+#include "ProgramPlace.h"
 #include "SystemModule.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <climits>
@@ -178,16 +177,17 @@ bool IsSystemProgramFolder(const QString &folder)
 
 } // namespace
 
-QString DefaultAppFolder()
+ProgramFolders ChooseProgramFolders(const ProgramPlace &place)
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!programFolder.isEmpty() && QFileInfo(programFolder).isWritable() &&
+    const QString programFolder = place.programFolder();
+    if (!programFolder.isEmpty() && place.writable(programFolder) &&
         !IsSystemProgramFolder(programFolder))
         return WithTrailingSlash(programFolder);
-    // An installed program cannot write beside itself; the user's own data folder takes over.
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dataFolder);
-    return WithTrailingSlash(dataFolder);
+    // An installed program cannot write beside itself; its hidden data folder is no place a
+    // user would look for a schedule again.
+    const QString dataFolder = WithTrailingSlash(place.dataFolder());
+    const QString documents = place.documentsFolder();
+    return {dataFolder, documents.isEmpty() ? dataFolder : WithTrailingSlash(documents)};
 }
 
 QString DriveOfFolder(const QString &folder)
@@ -199,15 +199,19 @@ QString DriveOfFolder(const QString &folder)
     return root.isEmpty() ? QStringLiteral("/") : WithTrailingSlash(root);
 }
 
-void InitDefaults(Settings &settings, const QString &appFolder)
+void InitDefaults(Settings &settings, const ProgramFolders &folders)
 {
-    const QString folder = WithTrailingSlash(appFolder);
+    const QString folder = WithTrailingSlash(folders.appFolder);
+    // Settings given only their own folder start there too.
+    const QString start =
+            folders.startFolder.isEmpty() ? folder : WithTrailingSlash(folders.startFolder);
     settings.setAppFolder(folder);
-    settings.setOpenFolder(folder);
-    settings.setSaveFolder(folder);
-    settings.setLastFile(folder + QStringLiteral("nerav") + QLatin1Char('.') +
+    settings.setStartFolder(start);
+    settings.setOpenFolder(start);
+    settings.setSaveFolder(start);
+    settings.setLastFile(start + QStringLiteral("nerav") + QLatin1Char('.') +
                          QStringLiteral("nrv"));
-    settings.setMediaFolder(folder);
+    settings.setMediaFolder(start);
     settings.setCopyDrive(DriveOfFolder(folder));
     settings.setCopyFolder(folder);
 }
@@ -265,7 +269,7 @@ DurableWriteResult Settings::save() const
 Settings Settings::storableValues() const
 {
     Settings defaults;
-    InitDefaults(defaults, m_appFolder);
+    InitDefaults(defaults, {m_appFolder, m_startFolder});
     Settings values = *this;
     for (QString Settings::*folder :
          {&Settings::m_openFolder, &Settings::m_saveFolder, &Settings::m_mediaFolder}) {

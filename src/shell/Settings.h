@@ -24,6 +24,8 @@ class QSettings;
 
 namespace nerav {
 
+class ProgramPlace;
+
 enum class SettingsLoad {
     Missing, // no SystemInfo.txt: the defaults stay
     Loaded,
@@ -51,10 +53,13 @@ signals:
 class Settings
 {
 public:
-    // Where SystemInfo.txt is kept and new schedules are proposed, ending with "/"; never
-    // stored.
+    // Where SystemInfo.txt is kept, ending with "/"; never stored.
     QString appFolder() const { return m_appFolder; }
     void setAppFolder(const QString &folder) { m_appFolder = folder; }
+    // Where new schedules are proposed and the file dialogs start before any was used, ending
+    // with "/"; the application folder until one is given. Never stored.
+    QString startFolder() const { return m_startFolder.isEmpty() ? m_appFolder : m_startFolder; }
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
     // The folders the Open and Save As dialogs start in.
     QString openFolder() const { return m_openFolder; }
     void setOpenFolder(const QString &folder) { m_openFolder = folder; }
@@ -127,6 +132,7 @@ private:
     void storeUserValue(const QString &key, const QVariant &value);
 
     QString m_appFolder;
+    QString m_startFolder;
     QString m_openFolder;
     QString m_saveFolder;
     QString m_copyDrive;
@@ -148,14 +154,29 @@ private:
     OwnSignals m_notifier;
 };
 
-// Where the program keeps SystemInfo.txt and proposes new schedules: the executable's folder,
-// or the per-user application data folder when that one is not writable.
-QString DefaultAppFolder();
+// The folders one start of the program uses: where SystemInfo.txt is kept, and where new
+// schedules are proposed and the first Open, Save As and Browse start.
+struct ProgramFolders
+{
+    // One folder for both, as for a program run from a folder of its own.
+    ProgramFolders(const QString &folder) : appFolder(folder), startFolder(folder) { }
+    ProgramFolders(const QString &app, const QString &start)
+        : appFolder(app), startFolder(start) { }
+
+    QString appFolder;
+    QString startFolder;
+};
+
+// The executable's folder for both when the user can write there and it is no system program
+// folder; an installed program keeps SystemInfo.txt in the per-user data folder and starts in
+// the user's documents folder.
+ProgramFolders ChooseProgramFolders(const ProgramPlace &place);
 
 // Root path of the mounted volume that holds the folder, ending with "/".
 QString DriveOfFolder(const QString &folder);
 
-// appFolder and the seven defaults of SystemInfo.txt; the per-user values stay as they are.
-void InitDefaults(Settings &settings, const QString &appFolder);
+// The folders and the seven defaults of SystemInfo.txt (the schedule, open, save and media
+// folders in the start folder); the per-user values stay as they are.
+void InitDefaults(Settings &settings, const ProgramFolders &folders);
 
 } // namespace nerav

@@ -194,6 +194,25 @@ const std::vector<MessageRow> &messageRows()
                           "基本スケジュールは、250通りまでの対応です。設定が多すぎます"),
             NERAV_MESSAGE(msgDateSetupError, "Date Setup Error!", "日付設定エラー"),
             NERAV_MESSAGE(msgTimeSetupError, "Time Setup Error!", "時間設定エラー"),
+            NERAV_MESSAGE(msgStopDateBeforeStart,
+                          "%1 (%2) is before %3 (%4): a schedule ends on the day it starts or "
+                          "later.",
+                          "%1（%2）が%3（%4）より前です。停止日は再生開始日と同じ日か、"
+                          "それより後にしてください。"),
+            NERAV_MESSAGE(msgEmptyDailyWindow,
+                          "%1 (%2) is the same as %3 (%4): the schedule would play for no time "
+                          "each day. The stop time must be after the start time.",
+                          "%1（%2）が%3（%4）と同じです。毎日の再生時間がありません。"
+                          "停止時間は再生時間より後にしてください。"),
+            NERAV_MESSAGE(msgAcrossMidnight,
+                          "%1 (%2) is before %3 (%4): each day a schedule plays from its start "
+                          "time to its stop time of the same day, so it cannot pass midnight.",
+                          "%1（%2）が%3（%4）より前です。スケジュールは毎日、同じ日の再生時間から"
+                          "停止時間まで再生するため、午前0時をまたぐことはできません。"),
+            NERAV_MESSAGE(msgSplitAtMidnight,
+                          "Make it two schedules instead, the second on the following days?",
+                          "代わりに、2つ目を翌日からにした2つのスケジュールに分けますか？"),
+            NERAV_MESSAGE(msgSplitPart, "%1 - %2 from %3 to %4, %5", "%3〜%4 の %1〜%2、%5"),
             NERAV_MESSAGE(msgLinkError, "Link error", "リンクエラー"),
             NERAV_MESSAGE(msgFileNameError, "File Name Error!", "ファイル名設定エラー"),
             NERAV_MESSAGE(msgNameEmpty, "The file name is empty.", "ファイル名が空です。"),

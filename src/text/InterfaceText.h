@@ -72,6 +72,12 @@ struct MessageTable
     QString msgRunning, msgSystemInfoError, msgFileNotFound, msgNoSchedule, msgCantSave;
     QString msgNoFileInAdvance, msgTooManySchedules, msgFileExists, msgTooManyBasic;
     QString msgDateSetupError, msgTimeSetupError, msgLinkError, msgFileNameError;
+    // The second line of msgDateSetupError and msgTimeSetupError: the rule the window breaks,
+    // naming the field (%1, its value %2) and the one it is compared with (%3, its value %4);
+    // the offer to split a window across midnight, with one line of msgSplitPart (%1-%2 the
+    // times, %3-%4 the dates, %5 the week day) per schedule.
+    QString msgStopDateBeforeStart, msgEmptyDailyWindow, msgAcrossMidnight;
+    QString msgSplitAtMidnight, msgSplitPart;
     QString msgFileCopied, msgFileCopyError;
     // The second line of msgFileNameError: which part of the rule the name breaks.
     QString msgNameEmpty, msgNameForeignCharacter, msgNameBaseTooLong, msgNameExtensionTooLong;
@@ -106,6 +112,8 @@ struct PublishTable
 {
     // menuCommand is the File menu's item, with its access key.
     QString menuCommand, title, mediaFolderLabel, mediumLabel, checkCommand, publishCommand;
+    // The button that closes the dialog (the program's Exit quits it).
+    QString closeCommand;
     // The medium: the prompt before one is chosen, the drive list's items (%1 label and root,
     // %2 size, %3 free), the folder field, and the names a screen reader gives the parts.
     QString mediumPrompt, chooseMediumFirst, otherFolder, volumeNamed, volumeItem;
@@ -190,6 +198,9 @@ struct MediaTable
     // The View menu's choice of the media folder and the player profile, and their dialogs.
     QString mediaFolderMenuItem, playerProfileMenuItem, mediaFolderTitle, playerProfileTitle;
     QString profileFileFilter;
+    // The player profile's dialog: what a profile is, the one in use (%1 its name, for the
+    // shipped one in profileShipped), and its buttons.
+    QString profileAbout, profileInUse, profileShipped, profileChooseCommand, profileShippedCommand;
 };
 
 struct InterfaceText

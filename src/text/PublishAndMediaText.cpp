@@ -16,6 +16,7 @@ const std::vector<TextRow<PublishTable>> &PublishRows()
     static const std::vector<TextRow<PublishTable>> rows = {
             NERAV_PUBLISH(menuCommand, "&Publish to Medium...", "メディアへ書き出し(&P)..."),
             NERAV_PUBLISH(title, "Publish to Medium", "メディアへ書き出し"),
+            NERAV_PUBLISH(closeCommand, "Close", "閉じる"),
             NERAV_PUBLISH(mediaFolderLabel, "Media folder:", "素材フォルダー:"),
             NERAV_PUBLISH(mediumLabel, "Medium:", "書き出し先:"),
             NERAV_PUBLISH(mediumPrompt, "Choose the player's medium",
@@ -328,6 +329,20 @@ const std::vector<TextRow<MediaTable>> &MediaRows()
             NERAV_MEDIA(mediaFolderTitle, "Media Folder", "メディアフォルダー"),
             NERAV_MEDIA(playerProfileTitle, "Player Profile", "プレーヤープロファイル"),
             NERAV_MEDIA(profileFileFilter, "Player Profile (%1)", "プレーヤープロファイル (%1)"),
+            NERAV_MEDIA(profileAbout,
+                        "A player profile says which media files the player plays: for each "
+                        "extension the containers, codecs, largest frame and sample rates it "
+                        "takes. The lists, the entry editor and the publish check mark each "
+                        "file by it.",
+                        "プレーヤープロファイルは、プレーヤーが再生できるメディアファイルを拡張子"
+                        "ごとに定めたものです（コンテナ、コーデック、最大フレームサイズ、"
+                        "サンプリングレート）。一覧、ファイル選択と設定、書き出し前の確認は、"
+                        "これに従って各ファイルに印を付けます。"),
+            NERAV_MEDIA(profileInUse, "In use: %1", "使用中: %1"),
+            NERAV_MEDIA(profileShipped, "%1 (shipped with the program)", "%1（プログラム付属）"),
+            NERAV_MEDIA(profileChooseCommand, "&Choose File...", "ファイルを選択(&C)..."),
+            NERAV_MEDIA(profileShippedCommand, "Use the &Shipped Profile",
+                        "付属のプロファイルに戻す(&S)"),
     };
     return rows;
 }

@@ -2,10 +2,14 @@
 
 #include "InterfaceText.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <utility>
 
 namespace nerav {
@@ -18,6 +22,10 @@ static QMessageBox::StandardButton ask(QWidget *parent, const InterfaceText &tex
 {
     QMessageBox box(QMessageBox::NoIcon, text.messages.msgTitle, message, QMessageBox::NoButton,
                     parent);
+    // The box sizes itself to its layout: a strut across it keeps the title whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(WholeTitleWidth(box.windowTitle()), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     for (const auto &[button, caption] : buttons)
         box.addButton(button)->setText(*caption);
     box.setDefaultButton(buttons.begin()->first);
@@ -63,6 +71,16 @@ SaveAnswer AskSaveChanges(QWidget *parent, const InterfaceText &text, const QStr
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+int WholeTitleWidth(const QString &title)
+{
+    // Window managers draw titles bold, in about the size Qt uses for its own title bars.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // The bar's icon and three buttons, and the gaps around them.
+    const int barItems = 6 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(font).horizontalAdvance(title) + barItems;
 }
 
 QFont ListFont()

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's message boxes: every one is titled with the message table's msgTitle and
-// shows its text and buttons in the current language.
+// shows its text and buttons in the current language, at least as wide as its title needs.
 
 #include <QFont>
 #include <QString>
@@ -30,6 +30,10 @@ enum class SaveAnswer { Save, Discard, Cancel };
 
 // Save, Don't Save and Cancel; Escape and the close box mean Cancel.
 SaveAnswer AskSaveChanges(QWidget *parent, const InterfaceText &text, const QString &question);
+
+// The width a window needs for the desktop to show its title whole: the title in the title
+// bar's font, with room for the bar's icon and buttons.
+int WholeTitleWidth(const QString &title);
 
 // The fixed-pitch font of the lists, one that shows Japanese: IPAGothic when installed,
 // otherwise the system's fixed font.

@@ -32,6 +32,19 @@ AdvanceSchedule MakeSchedule(QDate start, QTime startTime, QDate stop, QTime sto
     return s;
 }
 
+// Answers the refusal: OK, or No when it offers to split the window.
+void AnswerRefusal(QString *text, bool *offered = nullptr)
+{
+    OnNextModal([=](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        QVERIFY(box);
+        *text = box->text();
+        if (offered)
+            *offered = box->button(QMessageBox::Yes) != nullptr;
+        box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+    });
+}
+
 } // namespace
 
 struct Fixture
@@ -115,6 +128,9 @@ private slots:
     void dayIsClampedAndOtherDateUntouched();
     void order_data();
     void order();
+    void refusalNamesRuleAndField_data();
+    void refusalNamesRuleAndField();
+    void acrossMidnightSplitsInTwo();
     void todayOutsideOfferedYears_data();
     void todayOutsideOfferedYears();
     void storedValuesOutsideListsOpenOnNearest();
@@ -210,7 +226,7 @@ void tst_AdvanceEditor::refusedTimesStayOpenThroughExec()
         editor.clickOk();
     });
     QCOMPARE(editor.form.exec(), int(QDialog::Accepted));
-    QCOMPARE(message, QString::fromUtf8("時間設定エラー"));
+    QCOMPARE(message.split("\r\n").constFirst(), QString::fromUtf8("時間設定エラー"));
     QVERIFY(stillOpen);
     QVERIFY(unchangedWhileOpen);
     const AdvanceSchedule &edited = editor.form.schedule();
@@ -392,11 +408,12 @@ void tst_AdvanceEditor::order()
     const QString startShown = editor.shown("Start");
     QString shownMessage;
     if (!message.isEmpty())
-        AnswerNextMessageBox(QMessageBox::Ok, &shownMessage);
+        AnswerRefusal(&shownMessage);
     editor.clickOk();
 
     if (!message.isEmpty()) {
-        QCOMPARE(shownMessage, message);
+        // The title of the refusal, then its reason.
+        QCOMPARE(shownMessage.split("\r\n").constFirst(), message);
         QVERIFY(editor.form.isVisible());
         QCOMPARE(editor.shown("Start"), startShown);
         editor.form.reject();
@@ -406,6 +423,140 @@ void tst_AdvanceEditor::order()
     QVERIFY(editor.form.schedule() ==
             MakeSchedule(startDate, startTime, stopDate, stopTime, EveryDay));
     QVERIFY(fixture.document().SameContentAs(before));
+}
+
+// Every refusal says which rule is broken, naming the field by its frame's title and both values,
+// and leaves the focus on the list that decides; only a window across midnight offers a split.
+void tst_AdvanceEditor::refusalNamesRuleAndField_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QDate>("startDate");
+    QTest::addColumn<QTime>("startTime");
+    QTest::addColumn<QDate>("stopDate");
+    QTest::addColumn<QTime>("stopTime");
+    QTest::addColumn<QString>("frame"); // the field named first
+    QTest::addColumn<QString>("other"); // the field it is compared with
+    QTest::addColumn<QStringList>("words"); // the values and the rule
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("offered");
+
+    const QDate day(2007, 1, 1);
+    const int en = English;
+    const int ja = Japanese;
+    QTest::newRow("stop day before start")
+            << en << QDate(2007, 1, 2) << QTime(8, 0) << day << QTime(9, 0) << "StopDateFrame"
+            << "StartDateFrame" << QStringList {"2007/01/01", "2007/01/02", "on the day it starts"}
+            << "StopDayCombo" << false;
+    QTest::newRow("stop month before start")
+            << en << QDate(2007, 3, 1) << QTime(8, 0) << QDate(2007, 2, 28) << QTime(9, 0)
+            << "StopDateFrame"
+            << "StartDateFrame" << QStringList {"2007/02/28", "2007/03/01"} << "StopMonthCombo"
+            << false;
+    QTest::newRow("stop year before start, Japanese")
+            << ja << QDate(2008, 1, 1) << QTime(8, 0) << day << QTime(9, 0) << "StopDateFrame"
+            << "StartDateFrame" << QStringList {"2007/01/01", "2008/01/01", "より前です"}
+            << "StopYearCombo" << false;
+    QTest::newRow("same times") << en << day << QTime(12, 0) << QDate(2007, 2, 1) << QTime(12, 0)
+                                << "StopTimeFrame"
+                                << "StartTimeFrame" << QStringList {"12:00:00", "no time each day"}
+                                << "StopHourCombo" << false;
+    QTest::newRow("across midnight")
+            << en << day << QTime(22, 0) << QDate(2007, 1, 31) << QTime(6, 0) << "StopTimeFrame"
+            << "StartTimeFrame"
+            << QStringList {"06:00:00", "22:00:00", "cannot pass midnight",
+                            "22:00:00 - 23:59:59 from 2007/01/01 to 2007/01/31, Every day",
+                            "00:00:00 - 06:00:00 from 2007/01/02 to 2007/02/01, Every day"}
+            << "StopHourCombo" << true;
+    QTest::newRow("across midnight by a minute, Japanese")
+            << ja << day << QTime(10, 30) << day << QTime(10, 29, 59) << "StopTimeFrame"
+            << "StartTimeFrame" << QStringList {"10:29:59", "10:30:00", "午前0時をまたぐ"}
+            << "StopMinuteCombo" << true;
+    QTest::newRow("across midnight to 00:00:00: nothing after midnight to split off")
+            << en << day << QTime(22, 0) << day << QTime(0, 0) << "StopTimeFrame"
+            << "StartTimeFrame" << QStringList {"cannot pass midnight"} << "StopHourCombo" << false;
+    QTest::newRow("across midnight on the last day offered")
+            << en << QDate(2099, 12, 31) << QTime(22, 0) << QDate(2099, 12, 31) << QTime(6, 0)
+            << "StopTimeFrame"
+            << "StartTimeFrame" << QStringList {"cannot pass midnight"} << "StopHourCombo" << false;
+}
+
+void tst_AdvanceEditor::refusalNamesRuleAndField()
+{
+    QFETCH(int, language);
+    QFETCH(QDate, startDate);
+    QFETCH(QTime, startTime);
+    QFETCH(QDate, stopDate);
+    QFETCH(QTime, stopTime);
+    QFETCH(QString, frame);
+    QFETCH(QString, other);
+    QFETCH(QStringList, words);
+    QFETCH(QString, focus);
+    QFETCH(bool, offered);
+
+    Fixture fixture(static_cast<short>(language));
+    Editor editor(fixture);
+    editor.form.show();
+    QApplication::setActiveWindow(&editor.form);
+    editor.setDate("Start", startDate);
+    editor.setTime("Start", startTime);
+    editor.setDate("Stop", stopDate);
+    editor.setTime("Stop", stopTime);
+    // The OK button has the focus, as when it is pressed.
+    editor.form.findChild<QPushButton *>("OKCmd")->setFocus();
+    QString message;
+    bool splitOffered = false;
+    AnswerRefusal(&message, &splitOffered);
+    editor.clickOk();
+
+    QVERIFY(editor.form.isVisible());
+    const QStringList lines = message.split("\r\n");
+    QVERIFY2(lines.size() >= 2, qPrintable(message));
+    const QString reason = lines.mid(1).join('\n');
+    const QString named = editor.form.findChild<QGroupBox *>(frame)->title();
+    const QString compared = editor.form.findChild<QGroupBox *>(other)->title();
+    QVERIFY2(reason.startsWith(named), qPrintable(reason));
+    QVERIFY2(reason.contains(compared), qPrintable(reason));
+    for (const QString &word : words)
+        QVERIFY2(reason.contains(word), qPrintable(word + " in " + reason));
+    QCOMPARE(splitOffered, offered);
+    QCOMPARE(editor.form.focusWidget()->objectName(), focus);
+    editor.form.reject();
+}
+
+// Yes to the offer: the edited schedule keeps the evening and its details, the second takes the
+// morning of the following days, on the following week day.
+void tst_AdvanceEditor::acrossMidnightSplitsInTwo()
+{
+    Fixture fixture(English);
+    Editor editor(fixture, fixture.stored(0)); // Wednesday, two details
+    editor.setTime("Start", {22, 0, 0});
+    editor.setTime("Stop", {6, 0, 0});
+    AnswerNextMessageBox(QMessageBox::Yes);
+    editor.clickOk();
+    QVERIFY(WaitForNoModal());
+    QCOMPARE(editor.form.result(), int(QDialog::Accepted));
+    AdvanceSchedule evening =
+            MakeSchedule({2006, 12, 28}, {22, 0, 0}, {2007, 1, 5}, {23, 59, 59}, 3);
+    evening.details = fixture.stored(0).details;
+    QVERIFY(editor.form.schedule() == evening);
+    QVERIFY(editor.form.following());
+    AdvanceSchedule morning = MakeSchedule({2006, 12, 29}, {0, 0, 0}, {2007, 1, 6}, {6, 0, 0}, 4);
+    morning.details = fixture.stored(0).details;
+    QVERIFY(*editor.form.following() == morning);
+
+    // Without room for a second schedule the window is only refused.
+    Editor full(fixture, fixture.stored(0));
+    full.form.setSplitAllowed(false);
+    full.setTime("Start", {22, 0, 0});
+    full.setTime("Stop", {6, 0, 0});
+    QString message;
+    bool offered = true;
+    AnswerRefusal(&message, &offered);
+    full.clickOk();
+    QVERIFY(WaitForNoModal());
+    QVERIFY(!offered);
+    QVERIFY(!full.form.following());
+    full.form.reject();
 }
 
 void tst_AdvanceEditor::todayOutsideOfferedYears_data()

@@ -2,6 +2,7 @@
 
 #include "ScheduleRules.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace nerav;
@@ -167,6 +168,118 @@ TEST(DateTimeOrder, DatesMayBeEqualTimesMustIncrease)
     s.startMonth = 1;
     s.startDay = 1;
     EXPECT_FALSE(DateOrderValid(s));
+}
+
+namespace {
+
+// "yyyy-mm-dd hh:mm:ss" twice and the week day, as a window is written below.
+AdvanceSchedule Window(int startYear, int startMonth, int startDay, int startHour, int stopYear,
+                       int stopMonth, int stopDay, int stopHour, int weekDay = EveryDay)
+{
+    AdvanceSchedule s;
+    s.startYear = std::uint8_t(startYear - FirstYear);
+    s.startMonth = std::uint8_t(startMonth);
+    s.startDay = std::uint8_t(startDay);
+    s.startHour = std::uint8_t(startHour);
+    s.stopYear = std::uint8_t(stopYear - FirstYear);
+    s.stopMonth = std::uint8_t(stopMonth);
+    s.stopDay = std::uint8_t(stopDay);
+    s.stopHour = std::uint8_t(stopHour);
+    s.weekDay = std::uint8_t(weekDay);
+    return s;
+}
+
+std::string Dates(const AdvanceSchedule &s)
+{
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%04d-%02d-%02d..%04d-%02d-%02d %02d:%02d:%02d-%02d:%02d:%02d w%d",
+                  FirstYear + s.startYear, s.startMonth, s.startDay, FirstYear + s.stopYear,
+                  s.stopMonth, s.stopDay, s.startHour, s.startMinute, s.startSecond, s.stopHour,
+                  s.stopMinute, s.stopSecond, s.weekDay);
+    return text;
+}
+
+} // namespace
+
+// Each refusal names the field that breaks the rule and the first of its lists that decides.
+TEST(ScheduleWindow, ProblemFieldAndPart)
+{
+    struct Case
+    {
+        AdvanceSchedule window;
+        WindowProblem problem;
+        WindowField field;
+        int part;
+    };
+    AdvanceSchedule minuteEarly = Window(2007, 1, 1, 10, 2007, 1, 1, 10);
+    minuteEarly.startMinute = 30;
+    minuteEarly.stopMinute = 29;
+    const Case cases[] = {
+            {Window(2007, 1, 1, 8, 2007, 1, 1, 9), WindowProblem::None, WindowField::None, 0},
+            {Window(2008, 1, 1, 8, 2007, 1, 1, 9), WindowProblem::StopDateBeforeStart,
+             WindowField::StopDate, 0},
+            {Window(2007, 3, 1, 8, 2007, 2, 28, 9), WindowProblem::StopDateBeforeStart,
+             WindowField::StopDate, 1},
+            {Window(2007, 1, 2, 8, 2007, 1, 1, 9), WindowProblem::StopDateBeforeStart,
+             WindowField::StopDate, 2},
+            // The dates come first, even when the times are wrong too.
+            {Window(2007, 1, 2, 9, 2007, 1, 1, 8), WindowProblem::StopDateBeforeStart,
+             WindowField::StopDate, 2},
+            {Window(2007, 1, 1, 12, 2007, 2, 1, 12), WindowProblem::EmptyDailyWindow,
+             WindowField::StopTime, 0},
+            {Window(2007, 1, 1, 22, 2007, 1, 31, 6), WindowProblem::AcrossMidnight,
+             WindowField::StopTime, 0},
+            {minuteEarly, WindowProblem::AcrossMidnight, WindowField::StopTime, 1},
+    };
+    for (const Case &c : cases) {
+        const WindowCheck check = CheckScheduleWindow(c.window);
+        SCOPED_TRACE(Dates(c.window));
+        EXPECT_EQ(check.problem, c.problem);
+        EXPECT_EQ(check.field, c.field);
+        EXPECT_EQ(check.part, c.part);
+        EXPECT_EQ(bool(check), c.problem == WindowProblem::None);
+    }
+}
+
+// The evening keeps the dates, the morning moves a day on, over month, year and leap day, and
+// a chosen week day with it; a split that would leave a part empty or pass 2099 is none.
+TEST(ScheduleWindow, SplitAtMidnight)
+{
+    struct Case
+    {
+        AdvanceSchedule window;
+        const char *evening; // empty: no split
+        const char *morning;
+    };
+    AdvanceSchedule lastSecond = Window(2007, 1, 1, 23, 2007, 1, 2, 6);
+    lastSecond.startMinute = lastSecond.startSecond = 59;
+    const Case cases[] = {
+            {Window(2007, 1, 1, 22, 2007, 1, 31, 6, 3),
+             "2007-01-01..2007-01-31 22:00:00-23:59:59 w3",
+             "2007-01-02..2007-02-01 00:00:00-06:00:00 w4"},
+            {Window(2007, 12, 31, 22, 2008, 2, 28, 6, 6),
+             "2007-12-31..2008-02-28 22:00:00-23:59:59 w6",
+             "2008-01-01..2008-02-29 00:00:00-06:00:00 w0"},
+            {Window(2007, 2, 28, 22, 2007, 2, 28, 6), "2007-02-28..2007-02-28 22:00:00-23:59:59 w7",
+             "2007-03-01..2007-03-01 00:00:00-06:00:00 w7"},
+            {Window(2099, 12, 30, 22, 2099, 12, 31, 6), "", ""},
+            {Window(2007, 1, 1, 22, 2007, 1, 2, 0), "", ""},
+            {lastSecond, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Dates(c.window));
+        AdvanceSchedule window = c.window;
+        window.details.resize(2);
+        const auto split = SplitAtMidnight(window);
+        ASSERT_EQ(bool(split), *c.evening != 0);
+        if (!split)
+            continue;
+        EXPECT_EQ(Dates(split->first), c.evening);
+        EXPECT_EQ(Dates(split->second), c.morning);
+        EXPECT_EQ(split->first.details.size(), 2u);
+        EXPECT_EQ(split->second.details.size(), 2u);
+    }
 }
 
 TEST(PreSaveCheck, OrderOfChecks)

@@ -100,6 +100,9 @@ private slots:
     void unsavedWork_data();
     void unsavedWork();
     void undoneBackToSavedAsksNothing();
+    void overnightSplitIsOneStep_data();
+    void overnightSplitIsOneStep();
+    void overnightSplitNeedsRoom();
 };
 
 void HistoryTest::cleanup()
@@ -294,6 +297,84 @@ void HistoryTest::undoneBackToSavedAsksNothing()
     QCOMPARE(watch.opened, 0);
     QCOMPARE(fixture.document().basicCount(), 0);
     QCOMPARE(fixture.form->history()->count(), 0);
+}
+
+namespace {
+
+// Sets the editor's times of day to 22:00:00 - 06:00:00 and presses OK.
+void AcrossMidnight(QWidget *editor)
+{
+    for (const auto &[name, hour] : {std::pair {"StartHourCombo", 22}, {"StopHourCombo", 6}})
+        editor->findChild<QComboBox *>(name)->setCurrentIndex(hour);
+    QTest::mouseClick(editor->findChild<QPushButton *>("OKCmd"), Qt::LeftButton);
+}
+
+} // namespace
+
+void HistoryTest::overnightSplitIsOneStep_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("evening"); // the row of the schedule that keeps the evening
+    QTest::newRow("Modify") << "ModifyCmd" << 0;
+    QTest::newRow("Add") << "AddCmd" << 2;
+}
+
+// A window across midnight split in two from the editor is one step: Undo brings back the one
+// schedule as it was (or none), Redo both.
+void HistoryTest::overnightSplitIsOneStep()
+{
+    QFETCH(QString, command);
+    QFETCH(int, evening);
+    MainWindowFixture fixture(English);
+    LoadSample(fixture, fixture.folder("docs"), "plan.nrv");
+    fixture.child<ScheduleListView>("AdvanceList")->setCurrentRow(0);
+    QUndoStack *history = fixture.form->history();
+    const WindowState before = StateOf(fixture);
+
+    AnswerInTurn({AcrossMidnight, PressInMessageBox(QMessageBox::Yes)});
+    fixture.click("Advance" + command);
+    QVERIFY(WaitForNoModal());
+
+    const auto split = fixture.document().advanceSchedules;
+    QCOMPARE(split.size(), command == "ModifyCmd" ? 3u : 4u);
+    const AdvanceSchedule &first = split[std::size_t(evening)];
+    const AdvanceSchedule &second = split[std::size_t(evening + 1)];
+    QCOMPARE(QList<int>({first.startHour, first.stopHour, first.stopMinute, first.stopSecond}),
+             QList<int>({22, 23, 59, 59}));
+    QCOMPARE(QList<int>({second.startHour, second.stopHour}), QList<int>({0, 6}));
+    QCOMPARE(second.startDay, first.startDay + 1);
+    QVERIFY(first.details == second.details);
+    if (command == "ModifyCmd") {
+        QVERIFY(first.details == before.document.advanceSchedules[0].details);
+        QCOMPARE(second.weekDay, 4); // the sample's Wednesday, a day on
+    }
+    QCOMPARE(history->count(), 1);
+
+    history->undo();
+    CompareStates(StateOf(fixture), before);
+    history->redo();
+    QVERIFY(fixture.document().advanceSchedules == split);
+}
+
+// With one row left before the limit of 250, a new window across midnight is refused and no
+// split is offered; the list stays as it was.
+void HistoryTest::overnightSplitNeedsRoom()
+{
+    MainWindowFixture fixture(English);
+    ScheduleDocument nearlyFull = SampleDocument();
+    nearlyFull.advanceSchedules.resize(MaxAdvanceSchedules - 1, Advance(1));
+    fixture.setDocument(nearlyFull);
+    QString message;
+    AnswerInTurn({AcrossMidnight, [&message](QWidget *box) {
+                      // The editor stays open under the refusal: it is cancelled after it.
+                      QWidget *editor = box->parentWidget();
+                      PressInMessageBox(QMessageBox::Ok, &message)(box);
+                      QMetaObject::invokeMethod(editor, "reject", Qt::QueuedConnection);
+                  }});
+    fixture.click("AdvanceAddCmd");
+    QVERIFY(WaitForNoModal());
+    QVERIFY2(message.contains("cannot pass midnight"), qPrintable(message));
+    QCOMPARE(fixture.document().advanceCount(), MaxAdvanceSchedules - 1);
 }
 
 QTEST_MAIN(HistoryTest)

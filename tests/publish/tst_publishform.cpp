@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(Action(0), "Up to date");
         // What happened is said once: no "Ready to publish" under the summary.
         QVERIFY(!Problems().contains("Ready"));
-        QCOMPARE(Child<QPushButton>(m_form.get(), "CloseCmd")->text(), "Exit");
+        QCOMPARE(Child<QPushButton>(m_form.get(), "CloseCmd")->text(), "Close");
     }
 
     // Enter presses the focused button, as everywhere in the program: a keyboard user tabs to

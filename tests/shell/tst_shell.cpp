@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "PathParts.h"
 #include "Settings.h"
 #include "SystemModule.h"
@@ -44,6 +45,8 @@ private slots:
     void fileExistsInDir();
 
     void firstRunDefaults();
+    void startFolderInstalledOrNot_data();
+    void startFolderInstalledOrNot();
     void driveOfMissingFolder();
     void saveThenLoad_data();
     void saveThenLoad();
@@ -185,6 +188,51 @@ void TestShell::firstRunDefaults()
     QVERIFY(settings.copyDrive().endsWith("/"));
     QVERIFY(folder.startsWith(settings.copyDrive()));
     QCOMPARE(settings.systemInfoPath(), folder + "SystemInfo.txt");
+}
+
+void TestShell::startFolderInstalledOrNot_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("appFolder");
+    QTest::addColumn<QString>("startFolder");
+    const QString data = "/home/u/.local/share/nerav-schedule-generator/";
+    QTest::newRow("a folder of its own") << "/home/u/nerav" << true << "/home/u/Documents"
+                                         << "/home/u/nerav/"
+                                         << "/home/u/nerav/";
+    QTest::newRow("installed") << "/usr/bin" << false << "/home/u/Documents" << data
+                               << "/home/u/Documents/";
+    QTest::newRow("installed, run by root")
+            << "/usr/bin" << true << "/root/Documents" << data << "/root/Documents/";
+    QTest::newRow("a folder the user cannot write")
+            << "/opt/nerav" << false << "/home/u/Documents" << data << "/home/u/Documents/";
+    QTest::newRow("installed, no documents folder") << "/usr/bin" << false << "" << data << data;
+}
+
+// Installed, the program keeps its settings in the data folder, but the first Open, Save As
+// and Browse start in the documents folder, where a user finds the schedule again; run from a
+// folder of its own it keeps everything there.
+void TestShell::startFolderInstalledOrNot()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, writable);
+    QFETCH(QString, documents);
+    QFETCH(QString, appFolder);
+    QFETCH(QString, startFolder);
+    FakeProgramPlace place;
+    place.program = program;
+    place.canWrite = writable;
+    place.data = "/home/u/.local/share/nerav-schedule-generator";
+    place.documents = documents;
+
+    Settings settings;
+    InitDefaults(settings, ChooseProgramFolders(place));
+    QCOMPARE(settings.systemInfoPath(), appFolder + "SystemInfo.txt");
+    QCOMPARE(settings.startFolder(), startFolder);
+    QCOMPARE(QStringList({settings.openFolder(), settings.saveFolder(),
+                          DirectoryPart(settings.lastFile()), settings.mediaFolder()}),
+             QStringList(4, startFolder));
 }
 
 void TestShell::driveOfMissingFolder()

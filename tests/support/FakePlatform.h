@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "Platform.h"
+#include "ProgramPlace.h"
 
 #include <QStringList>
 #include <random>
@@ -74,6 +75,21 @@ public:
         opened.append(url.toString());
         return succeed;
     }
+};
+
+// Where the program lives, as a test says: its folder, whether the user may write there, and
+// the user's data and documents folders.
+class FakeProgramPlace : public ProgramPlace
+{
+public:
+    QString program;
+    bool canWrite = true;
+    QString data;
+    QString documents;
+    QString programFolder() const override { return program; }
+    bool writable(const QString &folder) const override { return canWrite && folder == program; }
+    QString dataFolder() const override { return data; }
+    QString documentsFolder() const override { return documents; }
 };
 
 // An application context on fake services, with the text tables loaded in one language.

@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "MessageBoxes.h"
 #include "ScheduleRules.h"
+#include "ScheduleWindowText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -300,14 +301,18 @@ AdvanceSchedule AdvanceScheduleEditForm::chosenSchedule() const
     return chosen;
 }
 
-bool AdvanceScheduleEditForm::checkDateOrder() const
+QComboBox *AdvanceScheduleEditForm::listOf(const WindowCheck &check) const
 {
-    return DateOrderValid(chosenSchedule());
+    const ValueRows &field = check.field == WindowField::StopDate ? m_stopDate : m_stopTime;
+    QComboBox *const parts[3] = {field.first, field.second, field.third};
+    return parts[std::clamp(check.part, 0, 2)];
 }
 
-bool AdvanceScheduleEditForm::checkTimeOrder() const
+void AdvanceScheduleEditForm::takeWindow(const AdvanceSchedule &window)
 {
-    return TimeOrderValid(chosenSchedule());
+    std::vector<ScheduleEntry> details = std::move(m_schedule.details);
+    m_schedule = window;
+    m_schedule.details = std::move(details);
 }
 
 void AdvanceScheduleEditForm::storeAdvanceSchedule(AdvanceSchedule &schedule) const
@@ -329,16 +334,33 @@ void AdvanceScheduleEditForm::storeAdvanceSchedule(AdvanceSchedule &schedule) co
 
 void AdvanceScheduleEditForm::accept()
 {
-    if (!checkDateOrder()) {
-        ShowMessage(this, m_context.text, m_context.text.messages.msgDateSetupError);
+    const AdvanceSchedule chosen = chosenSchedule();
+    const WindowCheck check = CheckScheduleWindow(chosen);
+    m_following.reset();
+    if (check) {
+        storeAdvanceSchedule(m_schedule);
+        QDialog::accept();
         return;
     }
-    if (!checkTimeOrder()) {
-        ShowMessage(this, m_context.text, m_context.text.messages.msgTimeSetupError);
+    QComboBox *field = listOf(check);
+    field->setFocus(Qt::OtherFocusReason);
+    const QString why = WindowProblemText(check, chosen, m_context.text);
+    const auto split = check.problem == WindowProblem::AcrossMidnight && m_splitAllowed
+            ? SplitAtMidnight(chosen)
+            : std::nullopt;
+    if (!split) {
+        ShowMessage(this, m_context.text, why);
+    } else if (AskYesNo(this, m_context.text,
+                        why + QStringLiteral("\r\n\r\n") +
+                                SplitOfferText(split->first, split->second, m_context.text))) {
+        takeWindow(split->first);
+        m_following = split->second;
+        m_following->details = m_schedule.details;
+        QDialog::accept();
         return;
     }
-    storeAdvanceSchedule(m_schedule);
-    QDialog::accept();
+    // The box gave the focus back to the window, not necessarily to the field.
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void AdvanceScheduleEditForm::changeEvent(QEvent *event)

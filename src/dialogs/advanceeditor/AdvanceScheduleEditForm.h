@@ -3,10 +3,12 @@
 // The modal dialog that edits the date/time window of an advance schedule: start and stop
 // dates, start and stop times of day, and a day of the week, all chosen from lists. It is
 // given the schedule to edit (none for a new one, which starts today) and, on OK, checks the
-// order and hands back the edited schedule; the caller decides where it goes.
+// order and hands back the edited schedule, or the two a window across midnight is split into;
+// the caller decides where they go.
 
 #include "AppContext.h"
 #include "ScheduleDocument.h"
+#include "ScheduleRules.h"
 
 #include <QDialog>
 #include <optional>
@@ -30,9 +32,17 @@ public:
     // The given schedule (its details untouched) with the chosen window; meaningful once the
     // dialog was accepted.
     const AdvanceSchedule &schedule() const { return m_schedule; }
+    // The second schedule when the user split a window across midnight in two: from midnight
+    // on the following days, with the same details.
+    const std::optional<AdvanceSchedule> &following() const { return m_following; }
 
-    // OK: checks the order of the dates and of the times, saying what is wrong, and keeps the
-    // dialog open until both are right.
+    // Whether a window across midnight may be offered as two schedules (the list has room
+    // for one more); offered by default.
+    void setSplitAllowed(bool allowed) { m_splitAllowed = allowed; }
+
+    // OK: checks the order of the dates and of the times, naming the rule and the field that
+    // breaks it and putting the focus there, and keeps the dialog open until both are right. A
+    // window across midnight may be split in two instead.
     void accept() override;
 
     // False while the dialog fills its lists; the year and month handlers then do nothing.
@@ -71,12 +81,15 @@ private:
     void refillStopDays();
     static void refillDays(const ValueRows &date);
     AdvanceSchedule chosenSchedule() const;
-    bool checkDateOrder() const;
-    bool checkTimeOrder() const;
+    QComboBox *listOf(const WindowCheck &check) const;
+    // The window of the given schedule, the details of the edited one.
+    void takeWindow(const AdvanceSchedule &window);
     void storeAdvanceSchedule(AdvanceSchedule &schedule) const;
 
     AppContext &m_context;
     AdvanceSchedule m_schedule;
+    std::optional<AdvanceSchedule> m_following;
+    bool m_splitAllowed = true;
     bool m_comboEventsEnabled = false;
 
     QGroupBox *m_dateFrame = nullptr;

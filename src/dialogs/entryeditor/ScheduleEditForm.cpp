@@ -128,6 +128,8 @@ void ScheduleEditForm::buildLayout()
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(m_editFrame);
     outer->addWidget(m_mediaPanel);
+    m_titleStrut = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    outer->addItem(m_titleStrut);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(m_fileNameText, m_browseCmd);
@@ -154,6 +156,9 @@ void ScheduleEditForm::applyLanguage()
 {
     const CaptionTable &captions = m_context.text.captions;
     setWindowTitle(m_place ? m_place() : captions.entryEditorTitle);
+    m_titleStrut->changeSize(WholeTitleWidth(windowTitle()), 0, QSizePolicy::Fixed,
+                             QSizePolicy::Fixed);
+    layout()->invalidate();
     m_editFrame->setTitle(captions.fileEditFrame);
     m_browseCmd->setText(captions.browseCommand);
     m_okCmd->setText(captions.okCommand);

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace nerav {
 
@@ -94,6 +95,8 @@ private:
     QPushButton *m_copyCmd = nullptr;
     QPushButton *m_okCmd = nullptr;
     QPushButton *m_cancelCmd = nullptr;
+    // As wide as the title needs, so that it is never cut in the middle of a date.
+    QSpacerItem *m_titleStrut = nullptr;
     MediaFactsPanel *m_mediaPanel = nullptr;
 };
 

@@ -208,7 +208,7 @@ void PublishForm::ApplyTexts()
     m_quick->setText(texts.quickOption);
     m_publishCmd->setText(texts.publishCommand);
     m_ejectCmd->setText(texts.ejectCommand);
-    m_closeCmd->setText(captions.exitCommand);
+    m_closeCmd->setText(texts.closeCommand);
     m_table->applyTexts();
     m_mediaFolder->setAccessibleName(texts.mediaFolderLabel);
     m_problems->setAccessibleName(texts.problemsName);
@@ -359,7 +359,7 @@ void PublishForm::ShowState(PublishState state)
     m_verify->setEnabled(!busy);
     m_quick->setEnabled(!busy);
     const CaptionTable &captions = m_context.text.captions;
-    m_closeCmd->setText(busy ? captions.cancelCommand : captions.exitCommand);
+    m_closeCmd->setText(busy ? captions.cancelCommand : m_context.text.publish.closeCommand);
     // A new check or publish: what the last eject said no longer holds.
     if (state != PublishState::Done && !(m_ejector && m_ejector->isRunning())) {
         m_ejected = false;
