@@ -1,6 +1,7 @@
 #include "BenchMedium.h"
 
 #include "FileTransfer.h"
+#include "ScheduleRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,27 @@ bool MakeBenchMediaFile(const QString &path, qint64 size, quint64 seed)
             return false;
     }
     return file.flush();
+}
+
+qint64 MakeBenchMediaSet(const QString &media, int files, int maxMib, quint64 seed,
+                         ScheduleDocument &document)
+{
+    QDir().mkpath(media);
+    std::mt19937 sizes(std::mt19937::result_type(seed));
+    const qint64 mib = 1024 * 1024;
+    std::uniform_int_distribution<qint64> size(mib, maxMib * mib);
+    qint64 total = 0;
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("CLIP%1.BIN").arg(i, 3, 10, QLatin1Char('0'));
+        const qint64 bytes = size(sizes);
+        total += bytes;
+        ScheduleEntry entry;
+        EncodeEntryName(name.toStdString(), entry);
+        document.basicEntries.push_back(entry);
+        if (!MakeBenchMediaFile(media + name, bytes, quint64(i)))
+            return -1;
+    }
+    return total;
 }
 
 void DropFolderCache(const QString &folder)

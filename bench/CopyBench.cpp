@@ -1,4 +1,5 @@
 #include "BenchFigures.h"
+#include "BenchMedium.h"
 #include "Measure.h"
 
 #include "FileCopier.h"
@@ -23,27 +24,6 @@ struct CopyRun
     double seconds = 0;
     double longestGapMs = 0;
 };
-
-// Pseudo-random bytes, so nothing along the way can shortcut zeros.
-bool MakeSourceFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk(FileCopier::ChunkSize, Qt::Uninitialized);
-    quint64 state = 88172645463325252ull;
-    for (qint64 written = 0; written < size; written += chunk.size()) {
-        for (char &byte : chunk) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            byte = char(state);
-        }
-        if (file.write(chunk.constData(), qMin<qint64>(chunk.size(), size - written)) < 0)
-            return false;
-    }
-    return file.flush();
-}
 
 // Starts each run with nothing left to write back from the previous one.
 void SettleDisk(const QString &leftover)
@@ -112,7 +92,7 @@ void CopyFigures(const BenchSettings &settings)
     const QString source = folder + QStringLiteral("source.bin");
     const QString cpTarget = folder + QStringLiteral("by-cp.bin");
     const QString copierTarget = folder + QStringLiteral("by-copier.bin");
-    if (!MakeSourceFile(source, settings.copyBytes)) {
+    if (!MakeBenchMediaFile(source, settings.copyBytes, 0)) {
         PrintFigure(QStringLiteral("copy: not measured (no room for the source file)"));
         QFile::remove(source);
         return;

@@ -1,124 +1,18 @@
 #include "BenchFigures.h"
+#include "BenchMedium.h"
 #include "Measure.h"
 
-#include "FileTransfer.h"
 #include "FuseMedium.h"
 #include "PublishPlan.h"
 #include "Publisher.h"
-#include "ScheduleRules.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
-
-#include <random>
-#include <unistd.h>
 
 namespace nerav {
 
 namespace {
-
-class BenchRandom : public RandomReal
-{
-public:
-    double next() override { return m_distribution(m_engine); }
-
-private:
-    std::mt19937 m_engine {2026};
-    std::uniform_real_distribution<double> m_distribution {0.0, 1.0};
-};
-
-bool Run(const QString &program, const QStringList &arguments, QString *out = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool ok = process.waitForFinished(600000) &&
-            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (out)
-        *out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-    return ok;
-}
-
-// A file system of its own for the medium: an image on a loop device that bypasses the page
-// cache of the image file, so that reading the medium back reaches the disk.
-class LoopMedium
-{
-public:
-    LoopMedium(const QString &image, const QString &folder, qint64 bytes) : m_folder(folder)
-    {
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(bytes))
-            return;
-        file.close();
-        QDir().mkpath(folder);
-        if (!Run("losetup", {"-f", "--show", "--direct-io=on", image}, &m_device) &&
-            !Run("losetup", {"-f", "--show", image}, &m_device))
-            return;
-        // FAT as on a player's stick where the system has it, ext4 otherwise.
-        m_type = QStringLiteral("vfat");
-        m_mounted = Run("mkfs.vfat", {"-F", "32", m_device}) && Run("mount", {m_device, folder});
-        if (!m_mounted) {
-            m_type = QStringLiteral("ext4");
-            m_mounted =
-                    Run("mkfs.ext4", {"-q", "-F", m_device}) && Run("mount", {m_device, folder});
-        }
-    }
-    ~LoopMedium()
-    {
-        if (m_mounted)
-            Run("umount", {m_folder});
-        if (!m_device.isEmpty())
-            Run("losetup", {"-d", m_device});
-    }
-    bool mounted() const { return m_mounted; }
-    QString type() const { return m_type; }
-
-private:
-    QString m_folder;
-    QString m_device;
-    QString m_type;
-    bool m_mounted = false;
-};
-
-bool MakeMediaFile(const QString &path, qint64 size, quint64 seed)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    quint64 state = seed * 2654435761ull + 88172645463325252ull;
-    for (qint64 written = 0; written < size; written += chunk.size()) {
-        for (char &byte : chunk) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            byte = char(state);
-        }
-        if (file.write(chunk.constData(), qMin<qint64>(chunk.size(), size - written)) < 0)
-            return false;
-    }
-    return file.flush();
-}
-
-void EmptyFolder(const QString &folder)
-{
-    QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
-    ::sync();
-}
-
-// Writes out and forgets the cached pages of every file in the folder.
-void DropCache(const QString &folder)
-{
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            FlushAndDropCache(file.handle());
-    }
-}
 
 struct PublishRun
 {
@@ -165,7 +59,7 @@ PublishRun TimePublish(const ScheduleDocument &document, const QString &media,
 double TimeShell(const QString &command)
 {
     const long long start = SteadyNowNs();
-    if (!Run("sh", {"-c", command}))
+    if (!RunProgram("sh", {"-c", command}))
         return -1;
     return double(SteadyNowNs() - start) / 1e9;
 }
@@ -184,20 +78,20 @@ bool MeasureTurn(const ScheduleDocument &document, const QString &media, const Q
     const qint64 mib = 1024 * 1024;
     const QString mediaFiles = QStringLiteral("'%1'*").arg(media);
     const QString quotedMedium = QStringLiteral("'%1'").arg(medium);
-    EmptyFolder(medium);
-    DropCache(media);
+    EmptyBenchFolder(medium);
+    DropFolderCache(media);
     const double cp =
             TimeShell(QStringLiteral("cp %1 %2 && sync -f %2").arg(mediaFiles, quotedMedium));
-    EmptyFolder(medium);
-    DropCache(media);
+    EmptyBenchFolder(medium);
+    DropFolderCache(media);
     const PublishRun first = TimePublish(document, media, medium, false);
     const PublishRun again = TimePublish(document, media, medium, false);
-    EmptyFolder(medium);
-    DropCache(media);
+    EmptyBenchFolder(medium);
+    DropFolderCache(media);
     const PublishRun verified = TimePublish(document, media, medium, true);
-    DropCache(medium);
+    DropFolderCache(medium);
     const double cat = TimeShell(QStringLiteral("cat %1*.BIN > /dev/null").arg(quotedMedium));
-    EmptyFolder(medium);
+    EmptyBenchFolder(medium);
     const QString failed = cp <= 0 ? QStringLiteral("cp + sync failed")
             : !first.ok            ? QStringLiteral("the publish failed: ") + first.reason
             : first.bytes != total ? QStringLiteral("the publish did not copy every file")
@@ -247,24 +141,14 @@ void PublishFigures(const BenchSettings &settings)
     const QString folder = settings.workFolder + QStringLiteral("publish/");
     const QString media = folder + QStringLiteral("media/");
     const QString medium = folder + QStringLiteral("medium/");
-    QDir().mkpath(media);
     ScheduleDocument document;
-    std::mt19937 sizes(7);
     const qint64 mib = 1024 * 1024;
-    std::uniform_int_distribution<qint64> size(mib, settings.publishMaxMib * mib);
-    qint64 total = 0;
-    for (int i = 0; i < settings.publishFiles; ++i) {
-        const QString name = QStringLiteral("CLIP%1.BIN").arg(i, 3, 10, QLatin1Char('0'));
-        const qint64 bytes = size(sizes);
-        total += bytes;
-        ScheduleEntry entry;
-        EncodeEntryName(name.toStdString(), entry);
-        document.basicEntries.push_back(entry);
-        if (!MakeMediaFile(media + name, bytes, quint64(i))) {
-            PrintFigure(QStringLiteral("publish: not measured (no room for the media files)"));
-            QDir(folder).removeRecursively();
-            return;
-        }
+    const qint64 total =
+            MakeBenchMediaSet(media, settings.publishFiles, settings.publishMaxMib, 7, document);
+    if (total < 0) {
+        PrintFigure(QStringLiteral("publish: not measured (no room for the media files)"));
+        QDir(folder).removeRecursively();
+        return;
     }
     const QString data = QStringLiteral("%1 files of 1-%2 MiB, %3 MiB, median of %4")
                                  .arg(settings.publishFiles)
@@ -273,10 +157,8 @@ void PublishFigures(const BenchSettings &settings)
                                  .arg(settings.publishRuns);
     const qint64 room = total + total / 8 + 64 * mib;
     {
-        LoopMedium loop(folder + QStringLiteral("medium.img"), medium, room);
-        const QString kind = loop.mounted()
-                ? QStringLiteral("a loop-mounted %1 image").arg(loop.type())
-                : QStringLiteral("the same disk (no loop mount allowed)");
+        BenchMedium loop(folder + QStringLiteral("medium.img"), medium, room);
+        const QString kind = loop.where();
         QDir().mkpath(medium);
         MediumFigures figures;
         bool ok = true;

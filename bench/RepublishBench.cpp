@@ -7,25 +7,12 @@
 #include "Measure.h"
 
 #include "PublishSession.h"
-#include "ScheduleRules.h"
 
 #include <QDir>
-
-#include <random>
 
 namespace nerav {
 
 namespace {
-
-class BenchRandom : public RandomReal
-{
-public:
-    double next() override { return m_distribution(m_engine); }
-
-private:
-    std::mt19937 m_engine {2026};
-    std::uniform_real_distribution<double> m_distribution {0.0, 1.0};
-};
 
 struct SessionRun
 {
@@ -71,25 +58,15 @@ void RepublishFigures(const BenchSettings &settings)
     const QString folder = settings.workFolder + QStringLiteral("republish/");
     const QString media = folder + QStringLiteral("media/");
     const QString medium = folder + QStringLiteral("medium/");
-    QDir().mkpath(media);
     ScheduleDocument document;
-    std::mt19937 sizes(11);
     const qint64 mib = 1024 * 1024;
-    std::uniform_int_distribution<qint64> size(mib, settings.publishMaxMib * mib);
-    qint64 total = 0;
     const int files = settings.publishFiles;
-    for (int i = 0; i < files; ++i) {
-        const QString name = QStringLiteral("CLIP%1.BIN").arg(i, 3, 10, QLatin1Char('0'));
-        const qint64 bytes = size(sizes);
-        total += bytes;
-        ScheduleEntry entry;
-        EncodeEntryName(name.toStdString(), entry);
-        document.basicEntries.push_back(entry);
-        if (!MakeBenchMediaFile(media + name, bytes, quint64(i))) {
-            PrintFigure(QStringLiteral("re-publish: not measured (no room for the media files)"));
-            QDir(folder).removeRecursively();
-            return;
-        }
+    const qint64 total =
+            MakeBenchMediaSet(media, settings.publishFiles, settings.publishMaxMib, 11, document);
+    if (total < 0) {
+        PrintFigure(QStringLiteral("re-publish: not measured (no room for the media files)"));
+        QDir(folder).removeRecursively();
+        return;
     }
     BenchMedium loop(folder + QStringLiteral("medium.img"), medium, total + total / 8 + 64 * mib);
     QDir().mkpath(medium);

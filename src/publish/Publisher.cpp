@@ -263,6 +263,19 @@ bool Publisher::CopyAll(std::vector<Copied> &copied)
     return finish() && !m_cancelled;
 }
 
+// The hash of a copy on the medium, its size counted in the publish's progress as it is read.
+QByteArray Publisher::ReadBack(const QString &path, qint64 size, QString &reason)
+{
+    if (beforeVerify)
+        beforeVerify(path);
+    const qint64 before = m_done;
+    const QByteArray hash = HashOfFile(path, reason, &m_cancelled, [this, before](qint64 done) {
+        emit progressed(before + done, m_total);
+    });
+    m_done = before + size;
+    return hash;
+}
+
 bool Publisher::VerifyAll(std::vector<Copied> &copied)
 {
     for (Copied &copy : copied) {
@@ -270,14 +283,8 @@ bool Publisher::VerifyAll(std::vector<Copied> &copied)
             return false;
         const QString path = MediumPath(copy.entry.name);
         emit currentFileChanged(copy.entry.name, true);
-        if (beforeVerify)
-            beforeVerify(path);
-        const qint64 before = m_done;
         QString reason;
-        const QByteArray hash = HashOfFile(path, reason, &m_cancelled, [this, before](qint64 done) {
-            emit progressed(before + done, m_total);
-        });
-        m_done = before + copy.entry.size;
+        const QByteArray hash = ReadBack(path, copy.entry.size, reason);
         if (m_cancelled)
             return false;
         if (hash != copy.entry.hash) {
@@ -323,14 +330,8 @@ bool Publisher::ReadBackAll(std::vector<Copied> &copied)
         const QString name = QFileInfo(row.onMedium).fileName();
         const QString path = MediumPath(name);
         emit readingBack(row.name, number, count);
-        if (beforeVerify)
-            beforeVerify(path);
-        const qint64 before = m_done;
         QString reason;
-        const QByteArray hash = HashOfFile(path, reason, &m_cancelled, [this, before](qint64 done) {
-            emit progressed(before + done, m_total);
-        });
-        m_done = before + row.mediumSize;
+        const QByteArray hash = ReadBack(path, row.mediumSize, reason);
         if (m_cancelled)
             return false;
         ++m_result.filesReadBack;

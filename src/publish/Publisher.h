@@ -106,6 +106,7 @@ private:
     void Run(); // on the worker thread
     bool CopyAll(std::vector<Copied> &copied);
     bool ShortOfRoom(qint64 bytes) const;
+    QByteArray ReadBack(const QString &path, qint64 size, QString &reason);
     bool VerifyAll(std::vector<Copied> &copied);
     std::vector<std::size_t> RowsToReadBack() const;
     bool ReadBackAll(std::vector<Copied> &copied);
