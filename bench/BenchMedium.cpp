@@ -82,7 +82,7 @@ qint64 MakeBenchMediaSet(const QString &media, int files, int maxMib, quint64 se
                          ScheduleDocument &document)
 {
     QDir().mkpath(media);
-    std::mt19937 sizes(std::mt19937::result_type(seed));
+    std::mt19937 sizes {std::mt19937::result_type(seed)};
     const qint64 mib = 1024 * 1024;
     std::uniform_int_distribution<qint64> size(mib, maxMib * mib);
     qint64 total = 0;
