@@ -123,7 +123,9 @@ void PrintMediumFigures(const QString &kind, const MediumFigures &figures, const
                                "cp+sync %4 s; with Verify %5 s, %6x; %7]")
                         .arg(kind, Fixed(Ratio(cp, publish), 2), Fixed(publish, 2), Fixed(cp, 2),
                              Fixed(verified, 2), Fixed(Ratio(cp, verified), 2), data));
-    PrintFigure(QStringLiteral("re-publish to %1: %2 % of the first publish (goal < 2 %)  [%3 s]")
+    // The goals of a re-publish are measured by RepublishFigures; this one reads every copy.
+    PrintFigure(QStringLiteral("re-publish to %1, every copy read: %2 % of the first publish  "
+                               "[%3 s]")
                         .arg(kind, Fixed(100 * Ratio(Median(figures.republish), publish), 2),
                              Fixed(Median(figures.republish), 3)));
     PrintFigure(QStringLiteral("verify on %1: %2x of cat's read speed (goal >= 0.8x)  [verify %3 "
