@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
                 bus = std::make_unique<test::PrivateBus>();
                 test::FakeUDisks::Medium stick;
                 if (kind == "publish-busy")
-                    stick.unmountError = "org.freedesktop.UDisks2.Error.DeviceBusy";
+                    stick.unmountError = test::FakeUDisks::BusyError;
                 udisks = std::make_unique<test::FakeUDisks>(stick);
                 udisks->serveOn(QDBusConnection::connectToBus(bus->address(), "fake"));
                 auto *ejector =

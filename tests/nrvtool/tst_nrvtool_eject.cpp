@@ -19,9 +19,9 @@ using namespace nerav::test;
 
 namespace {
 
-const QString Busy = QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy");
-const QString Unmount = QStringLiteral("Unmount ") + QLatin1String(FakeUDisks::BlockPath);
-const QString PowerOff = QStringLiteral("PowerOff ") + QLatin1String(FakeUDisks::DrivePath);
+const QString Busy = QLatin1String(FakeUDisks::BusyError);
+const QString Unmount = FakeUDisks::UnmountCall();
+const QString PowerOff = FakeUDisks::PowerOffCall();
 
 } // namespace
 

@@ -17,11 +17,11 @@ using nerav::test::FakeUDisks;
 
 namespace {
 
-const QString Busy = QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy");
+const QString Busy = QLatin1String(FakeUDisks::BusyError);
 const QString Failed = QStringLiteral("org.freedesktop.UDisks2.Error.Failed");
 const QString NotMounted = QStringLiteral("org.freedesktop.UDisks2.Error.NotMounted");
-const QString Unmount = QStringLiteral("Unmount ") + QLatin1String(FakeUDisks::BlockPath);
-const QString PowerOff = QStringLiteral("PowerOff ") + QLatin1String(FakeUDisks::DrivePath);
+const QString Unmount = FakeUDisks::UnmountCall();
+const QString PowerOff = FakeUDisks::PowerOffCall();
 
 // What the bus offers in a case.
 enum class Bus { WithUDisks, WithoutUDisks, Unreachable };

@@ -44,6 +44,10 @@ public:
 
     static constexpr char BlockPath[] = "/org/freedesktop/UDisks2/block_devices/sdz1";
     static constexpr char DrivePath[] = "/org/freedesktop/UDisks2/drives/Fake_Stick_0001";
+    static constexpr char BusyError[] = "org.freedesktop.UDisks2.Error.DeviceBusy";
+    // The calls an eject makes, as calls() lists them.
+    static QString UnmountCall() { return QStringLiteral("Unmount ") + QLatin1String(BlockPath); }
+    static QString PowerOffCall() { return QStringLiteral("PowerOff ") + QLatin1String(DrivePath); }
 
     explicit FakeUDisks(const Medium &medium, QObject *parent = nullptr);
 
