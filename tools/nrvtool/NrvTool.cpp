@@ -1,5 +1,6 @@
 #include "NrvTool.h"
 
+#include "NameCommands.h"
 #include "PathParts.h"
 #include "ProbeCommand.h"
 #include "PublishCommands.h"
@@ -208,6 +209,10 @@ int RunNrvTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
         return PublishCommand(rest, out, err, random, eject);
     if (command == QLatin1String("probe"))
         return ProbeCommand(rest, out, err);
+    if (command == QLatin1String("where"))
+        return WhereCommand(rest, out, err);
+    if (command == QLatin1String("replace"))
+        return ReplaceCommand(rest, out, err, random);
     return UsageError(err);
 }
 

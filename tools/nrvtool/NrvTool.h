@@ -4,6 +4,8 @@
 //   nrvtool dump FILE.nrv                 the schedule as JSON on stdout
 //   nrvtool make SCHEDULE.json OUT.nrv    checks the JSON and writes OUT.nrv as Save does
 //   nrvtool days SCHEDULE.nrv FROM TO     the advance schedules on each day (--json: as JSON)
+//   nrvtool where NAME SCHEDULE.nrv       the rows that name a media file
+//   nrvtool replace OLD NEW IN.nrv OUT.nrv  one media file name replaced in every list
 
 #include "InterfaceText.h"
 #include "MediumEjector.h"

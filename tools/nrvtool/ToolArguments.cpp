@@ -13,6 +13,8 @@ const char NrvToolUsageText[] =
         "       nrvtool publish SCHEDULE.nrv --media MEDIA_FOLDER MEDIUM_FOLDER [--dry-run]\n"
         "               [--no-verify] [--quick] [--eject] [--profile FILE] [--json]\n"
         "       nrvtool probe [--json] [--profile FILE] SCHEDULE.nrv --media MEDIA_FOLDER\n"
+        "       nrvtool where NAME SCHEDULE.nrv\n"
+        "       nrvtool replace OLD NEW IN.nrv OUT.nrv\n"
         "       nrvtool --help\n";
 
 const char NrvToolHelpText[] =
@@ -68,6 +70,18 @@ const char NrvToolHelpText[] =
         "                              day); --profile FILE reads another profile\n"
         "                              than the shipped profiles/default.json, --json prints\n"
         "                              one JSON document\n"
+        "  where NAME SCHEDULE.nrv     each row that names the media file NAME (any case), one\n"
+        "                              a line: \"basic ROW\" or \"advance SCHEDULE row ROW\",\n"
+        "                              all counted from 1 as the lists show them; exit 0 when\n"
+        "                              found, 1 when not used, 2 when NAME breaks the player's\n"
+        "                              name rule or the file cannot be read\n"
+        "  replace OLD NEW IN.nrv OUT.nrv\n"
+        "                              NEW in every row of every list that names OLD (any\n"
+        "                              case), play counts and volumes kept; OUT.nrv is written\n"
+        "                              as make writes (OUT may be IN, but not a link to it) and\n"
+        "                              the rows changed are counted; exit 0 done, 1 OLD is not\n"
+        "                              used (nothing written), 2 OLD or NEW breaks the name\n"
+        "                              rule, IN cannot be read or OUT cannot be written\n"
         "  --                          ends the options, for a name that starts with '-'\n"
         "\n"
         "JSON: {\"basic\": [ENTRY, ...], \"advance\": [{\"start\": \"2006-12-28 00:00:00\",\n"
@@ -81,7 +95,8 @@ const char NrvToolHelpText[] =
         "--eject did not unmount the medium, for probe a media\n"
         "file may not play or cannot be read (check and publish only warn of that), 2 wrong\n"
         "usage\n"
-        "(also a days range over 10 years or with FROM after TO).\n";
+        "(also a days range over 10 years or with FROM after TO); where and replace have\n"
+        "their own, above.\n";
 
 int UsageError(QTextStream &err, const QString &problem)
 {
