@@ -252,7 +252,77 @@ private:
     int m_to;
 };
 
+// The rows a replacement changed, each with its entry before and after.
+class ReplaceStep final : public ScheduleStep
+{
+public:
+    struct Row
+    {
+        NamePlace place;
+        ScheduleEntry before;
+        ScheduleEntry after;
+    };
+
+    ReplaceStep(ScheduleModel &model, std::vector<Row> rows)
+        : ScheduleStep(StepKind::Modify, model.text().captions),
+          m_model(model),
+          m_rows(std::move(rows)),
+          m_selection(model.selection())
+    {
+        retitle(model.text().captions);
+    }
+
+    void retitle(const CaptionTable &captions) override
+    {
+        setText(m_rows.size() == 1 ? captions.replaceEverywhereOneRow
+                                   : captions.replaceEverywhereRows.arg(m_rows.size()));
+    }
+    void redo() override { assign(&Row::after); }
+    void undo() override { assign(&Row::before); }
+
+private:
+    void assign(ScheduleEntry Row::*entry)
+    {
+        for (const Row &row : m_rows) {
+            const bool basic = row.place.schedule == 0;
+            m_model.replaceEntry(basic ? ScheduleList::Basic : ScheduleList::Detail,
+                                 row.place.schedule - 1, row.place.row - 1, row.*entry);
+        }
+        m_model.select(m_selection);
+    }
+
+    ScheduleModel &m_model;
+    std::vector<Row> m_rows;
+    ListSelection m_selection;
+};
+
+const ScheduleEntry &EntryAt(const ScheduleDocument &document, const NamePlace &place)
+{
+    const auto &entries = place.schedule == 0
+            ? document.basicEntries
+            : document.advanceSchedules[std::size_t(place.schedule - 1)].details;
+    return entries[std::size_t(place.row - 1)];
+}
+
 } // namespace
+
+ReplaceEverywhere MakeReplaceEverywhereStep(ScheduleModel &model, const std::string &oldName,
+                                            const std::string &newName)
+{
+    ReplaceEverywhere made;
+    ScheduleDocument replaced = model.document();
+    made.replacement = ReplaceNameEverywhere(replaced, oldName, newName);
+    std::vector<ReplaceStep::Row> rows;
+    for (const NamePlace &place : made.replacement.places) {
+        const ScheduleEntry &before = EntryAt(model.document(), place);
+        const ScheduleEntry &after = EntryAt(replaced, place);
+        if (before != after)
+            rows.push_back({place, before, after});
+    }
+    if (!rows.empty())
+        made.step = new ReplaceStep(model, std::move(rows));
+    return made;
+}
 
 template<class Record>
 ScheduleStep *MakeInsertStep(ScheduleModel &model, ScheduleList list, int owner, int row,

@@ -1,13 +1,16 @@
 #pragma once
 
-// The undoable steps of the list commands: add, modify, remove, move, duplicate. A step holds
-// only what it changed (the records it added, removed or replaced, or the row it moved) and
-// the rows selected before and after it, and changes the document only through the
-// ScheduleModel, so undo and redo bring back the document and the selection as they were.
+// The undoable steps of the list commands: add, modify, remove, move, duplicate, and a media
+// file name replaced everywhere. A step holds only what it changed (the records it added,
+// removed or replaced, or the row it moved) and the rows selected before and after it, and
+// changes the document only through the ScheduleModel, so undo and redo bring back the
+// document and the selection as they were.
 
+#include "MediaNameUses.h"
 #include "ScheduleSelection.h"
 
 #include <QUndoCommand>
+#include <string>
 #include <vector>
 
 namespace nerav {
@@ -29,7 +32,7 @@ public:
 
     StepKind kind() const { return m_kind; }
     // The step's text in the language shown now.
-    void retitle(const CaptionTable &captions);
+    virtual void retitle(const CaptionTable &captions);
 
 private:
     StepKind m_kind;
@@ -51,5 +54,16 @@ ScheduleStep *MakeRemoveStep(ScheduleModel &model, ScheduleList list, int owner,
 
 // Moves the record at from so that it ends at index to: Move Up or Move Down by direction.
 ScheduleStep *MakeMoveStep(ScheduleModel &model, ScheduleList list, int owner, int from, int to);
+
+// Puts newName in every row of every list that names the same file as oldName, as one step
+// titled with the number of rows it changed; the selection stays. The step is none when the
+// replacement is refused or changes no row (replacement says why).
+struct ReplaceEverywhere
+{
+    NameReplacement replacement;
+    ScheduleStep *step = nullptr; // to be pushed
+};
+ReplaceEverywhere MakeReplaceEverywhereStep(ScheduleModel &model, const std::string &oldName,
+                                            const std::string &newName);
 
 } // namespace nerav

@@ -171,6 +171,10 @@ const std::vector<CaptionRow> &captionRows()
             NERAV_CAPTION(officePhone, "TEL %1  FAX %2", "電話 %1  ファクス %2"),
             NERAV_CAPTION(officeEmail, "E-mail : %1", "メール: %1"),
             NERAV_CAPTION(officeWeb, "Web : %1", "ウェブ: %1"),
+            NERAV_CAPTION(replaceEverywhereOneRow, "Replace Everywhere (1 row)",
+                          "すべて置き換え (1 行)"),
+            NERAV_CAPTION(replaceEverywhereRows, "Replace Everywhere (%1 rows)",
+                          "すべて置き換え (%1 行)"),
     };
     return rows;
 }

@@ -61,6 +61,9 @@ struct CaptionTable
     // The About windows: the program's notice, the offices and their contact lines.
     QString aboutProgramNotice, headOfficeName, japanOfficeName, japanOfficeAddress, usaOfficeName;
     QString officePhone, officeEmail, officeWeb;
+    // The step that puts one media file name in place of another in every list, with the
+    // number of rows it changed (%1 in replaceEverywhereRows).
+    QString replaceEverywhereOneRow, replaceEverywhereRows;
 
     // The caption of a weekDay value: 0 Sunday .. 6 Saturday, 7 or more every day.
     const QString &weekDayName(int weekDay) const;

@@ -205,6 +205,7 @@ private slots:
     void droppedFilesAreOneStep();
     void draggedRowMovesWithinItsList();
     void languageChangeRetextsRowsAndSteps();
+    void replaceEverywhereIsOneStep();
 };
 
 void ScheduleModelTest::listSteps_data()
@@ -370,6 +371,56 @@ void ScheduleModelTest::languageChangeRetextsRowsAndSteps()
             fixture.app.context.text.captions.defaultVolume));
     QCOMPARE(fixture.history.undoText(),
              StepName(StepKind::Remove, fixture.app.context.text.captions));
+}
+
+// The name in the basic list, in the details on show and in those of another schedule: every
+// row changes at once, undo and redo bring all of them back, the selection stays.
+void ScheduleModelTest::replaceEverywhereIsOneStep()
+{
+    ModelFixture fixture;
+    ScheduleDocument used = Original();
+    used.basicEntries[2] = MakeEntry("CLIP", "MP4", 3, 0);
+    used.advanceSchedules[1].details[0] = MakeEntry("CLIP", "MP4", 1, 13);
+    used.advanceSchedules[2].details[0] = MakeEntry("CLIP", "MP4", 4, 2);
+    fixture.model.resetDocument(used);
+    fixture.model.select({1, 1, 1});
+    ScheduleDocument replaced = used;
+    replaced.basicEntries[2] = MakeEntry("NEW", "MOV", 3, 0);
+    replaced.advanceSchedules[1].details[0] = MakeEntry("NEW", "MOV", 1, 13);
+    replaced.advanceSchedules[2].details[0] = MakeEntry("NEW", "MOV", 4, 2);
+
+    ReplaceEverywhere made = MakeReplaceEverywhereStep(fixture.model, "clip.mp4", "new.mov");
+    QVERIFY(made.step);
+    QCOMPARE(made.replacement.changed, 3);
+    fixture.model.push(made.step);
+
+    QVERIFY(fixture.openSchedule.SameContentAs(replaced));
+    QCOMPARE(fixture.history.count(), 1);
+    QCOMPARE(fixture.history.undoText(), QStringLiteral("すべて置き換え (3 行)"));
+    QCOMPARE(fixture.model.selection(), (ListSelection {1, 1, 1}));
+    fixture.verifyRows();
+    fixture.history.undo();
+    QVERIFY(fixture.openSchedule.SameContentAs(used));
+    fixture.verifyRows();
+    fixture.history.redo();
+    QVERIFY(fixture.openSchedule.SameContentAs(replaced));
+    fixture.verifyRows();
+
+    LoadInterfaceText(fixture.app.context.text, English);
+    fixture.model.retext();
+    QCOMPARE(fixture.history.undoText(), QStringLiteral("Replace Everywhere (3 rows)"));
+
+    // Nothing to change is no step, with the reason.
+    made = MakeReplaceEverywhereStep(fixture.model, "clip.mp4", "other.mov");
+    QVERIFY(!made.step);
+    QCOMPARE(made.replacement.problem, ReplaceProblem::NotUsed);
+    made = MakeReplaceEverywhereStep(fixture.model, "new.mov", "NEW.MOV");
+    QVERIFY(!made.step);
+    QVERIFY(made.replacement);
+    made = MakeReplaceEverywhereStep(fixture.model, "new.mov", "bad name.mov");
+    QVERIFY(!made.step);
+    QCOMPARE(made.replacement.problem, ReplaceProblem::NewNameRefused);
+    QCOMPARE(fixture.history.count(), 1);
 }
 
 QTEST_MAIN(ScheduleModelTest)
