@@ -47,6 +47,12 @@ struct WhereCase
     std::vector<NamePlace> places;
 };
 
+// Test names and failures show the name looked for, not its bytes.
+void PrintTo(const WhereCase &c, std::ostream *out)
+{
+    *out << '"' << c.name << '"';
+}
+
 class WhereUsed : public testing::TestWithParam<WhereCase>
 {
 };

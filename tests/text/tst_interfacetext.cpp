@@ -270,7 +270,7 @@ void tst_InterfaceText::messages()
 
 void tst_InterfaceText::everyKeyHasTextInBothLanguages()
 {
-    QCOMPARE(CaptionKeys().size(), size_t(117));
+    QCOMPARE(CaptionKeys().size(), size_t(119));
     QCOMPARE(MessageKeys().size(), size_t(47));
     for (short language : {1, 2}) {
         InterfaceText text;
