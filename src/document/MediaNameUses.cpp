@@ -1,5 +1,7 @@
 #include "MediaNameUses.h"
 
+#include <utility>
+
 namespace nerav {
 
 namespace {
@@ -30,15 +32,20 @@ void ForEachEntry(const ScheduleDocument &document, Visit visit)
     }
 }
 
-ScheduleEntry &EntryAt(ScheduleDocument &document, const NamePlace &place)
+} // namespace
+
+const ScheduleEntry &EntryAt(const ScheduleDocument &document, const NamePlace &place)
 {
-    auto &entries = place.schedule == 0
+    const auto &entries = place.schedule == 0
             ? document.basicEntries
             : document.advanceSchedules[std::size_t(place.schedule - 1)].details;
     return entries[std::size_t(place.row - 1)];
 }
 
-} // namespace
+ScheduleEntry &EntryAt(ScheduleDocument &document, const NamePlace &place)
+{
+    return const_cast<ScheduleEntry &>(EntryAt(std::as_const(document), place));
+}
 
 bool SameMediaName(const ScheduleEntry &a, const ScheduleEntry &b)
 {

@@ -23,6 +23,10 @@ struct NamePlace
     }
 };
 
+// The entry at the place; the place must be in the document.
+const ScheduleEntry &EntryAt(const ScheduleDocument &document, const NamePlace &place);
+ScheduleEntry &EntryAt(ScheduleDocument &document, const NamePlace &place);
+
 // The two entries name the same file: their stored names are equal with ASCII case ignored.
 bool SameMediaName(const ScheduleEntry &a, const ScheduleEntry &b);
 

@@ -296,14 +296,6 @@ private:
     ListSelection m_selection;
 };
 
-const ScheduleEntry &EntryAt(const ScheduleDocument &document, const NamePlace &place)
-{
-    const auto &entries = place.schedule == 0
-            ? document.basicEntries
-            : document.advanceSchedules[std::size_t(place.schedule - 1)].details;
-    return entries[std::size_t(place.row - 1)];
-}
-
 } // namespace
 
 ReplaceEverywhere MakeReplaceEverywhereStep(ScheduleModel &model, const std::string &oldName,
