@@ -8,14 +8,6 @@ namespace nerav {
 
 namespace {
 
-// One byte per character, so positions and lengths match the text; characters beyond
-// Latin-1 become "?", which the rule refuses like any other non-ASCII character.
-std::string ToBytes(const QString &text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 QString FromBytes(const std::string &bytes)
 {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -34,6 +26,12 @@ bool HasHighByte(const std::array<std::uint8_t, N> &field)
 }
 
 } // namespace
+
+std::string FileNameBytes(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 const QStringList &MediaExtensions()
 {
@@ -70,12 +68,12 @@ QString TrimSpaces(const QString &text)
 
 bool FileNameAccepted(const QString &text)
 {
-    return FileNameAccepted(ToBytes(text));
+    return FileNameAccepted(FileNameBytes(text));
 }
 
 QString FileNameProblemText(const QString &text, const MessageTable &messages)
 {
-    const FileNameCheck check = CheckFileNameRule(ToBytes(text));
+    const FileNameCheck check = CheckFileNameRule(FileNameBytes(text));
     switch (check.problem) {
     case FileNameProblem::None:
         break;
@@ -103,7 +101,7 @@ QString FileNameProblemText(const QString &text, const MessageTable &messages)
 
 bool EncodeFileName(const QString &text, ScheduleEntry &entry)
 {
-    return EncodeEntryName(ToBytes(text), entry);
+    return EncodeEntryName(FileNameBytes(text), entry);
 }
 
 QString DecodeFileName(const ScheduleEntry &entry)

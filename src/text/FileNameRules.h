@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace nerav {
 
 // The extensions of the media files the player plays, lower-case and without the dot. The
@@ -18,6 +20,11 @@ const QStringList &MediaExtensions();
 
 // The patterns of the Browse filter over MediaExtensions(): "*.jpg *.avi ...".
 QString MediaNamePatterns();
+
+// The text as the file-name rule and the stored name see it: one byte per character, so
+// positions and lengths match the text; characters beyond Latin-1 become "?", which the rule
+// refuses like any other non-ASCII character.
+std::string FileNameBytes(const QString &text);
 
 // Whether name ends with "." and one of MediaExtensions(), in any case.
 bool HasMediaExtension(const QString &name);

@@ -14,13 +14,6 @@ namespace nerav {
 
 namespace {
 
-// One byte a character, as the entry editor reads the field; others become "?", refused.
-std::string NameBytes(const QString &name)
-{
-    const QByteArray bytes = name.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 bool NameAccepted(const QString &which, const QString &name, QTextStream &err)
 {
     const QString problem = FileNameProblemText(name, EnglishText().messages);
@@ -65,7 +58,7 @@ int WhereCommand(const QStringList &arguments, QTextStream &out, QTextStream &er
     ScheduleDocument document;
     if (!ReadDocument(parser.positionalArguments().at(1), document, err))
         return NrvToolUsage;
-    const NameUses uses = FindNameUses(document, NameBytes(name));
+    const NameUses uses = FindNameUses(document, FileNameBytes(name));
     for (const NamePlace &place : uses.places) {
         if (place.schedule == 0)
             out << "basic " << place.row << '\n';
@@ -98,7 +91,7 @@ int ReplaceCommand(const QStringList &arguments, QTextStream &out, QTextStream &
         return NrvToolUsage;
     }
     const NameReplacement replaced =
-            ReplaceNameEverywhere(document, NameBytes(oldName), NameBytes(newName));
+            ReplaceNameEverywhere(document, FileNameBytes(oldName), FileNameBytes(newName));
     if (replaced.problem == ReplaceProblem::NotUsed) {
         err << "nrvtool: \"" << oldName << "\" is not used in " << inPath << "; nothing written\n";
         return NrvToolFailed;
