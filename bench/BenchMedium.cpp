@@ -1,5 +1,7 @@
 #include "BenchMedium.h"
 
+#include "Measure.h"
+
 #include "FileTransfer.h"
 #include "ScheduleRules.h"
 
@@ -20,6 +22,14 @@ bool RunProgram(const QString &program, const QStringList &arguments, QString *o
     if (out)
         *out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     return ok;
+}
+
+double TimeShell(const QString &command)
+{
+    const long long start = SteadyNowNs();
+    if (!RunProgram("sh", {"-c", command}))
+        return -1;
+    return double(SteadyNowNs() - start) / 1e9;
 }
 
 BenchMedium::BenchMedium(const QString &image, const QString &folder, qint64 bytes)

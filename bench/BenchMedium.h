@@ -16,6 +16,9 @@ namespace nerav {
 // Runs a program and waits for it; true when it ended with status 0.
 bool RunProgram(const QString &program, const QStringList &arguments, QString *out = nullptr);
 
+// The seconds a shell command took, or -1 when it failed.
+double TimeShell(const QString &command);
+
 class BenchMedium
 {
 public:

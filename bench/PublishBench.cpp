@@ -56,14 +56,6 @@ PublishRun TimePublish(const ScheduleDocument &document, const QString &media,
     return run;
 }
 
-double TimeShell(const QString &command)
-{
-    const long long start = SteadyNowNs();
-    if (!RunProgram("sh", {"-c", command}))
-        return -1;
-    return double(SteadyNowNs() - start) / 1e9;
-}
-
 // The figures of one medium, one value per turn.
 struct MediumFigures
 {

@@ -45,10 +45,7 @@ SessionRun TimeSession(const ScheduleDocument &document, const PublishRequest &r
 double TimeRead(const QString &folder)
 {
     DropFolderCache(folder);
-    const long long start = SteadyNowNs();
-    if (!RunProgram("sh", {"-c", QStringLiteral("cat '%1'*.BIN > /dev/null").arg(folder)}))
-        return -1;
-    return double(SteadyNowNs() - start) / 1e9;
+    return TimeShell(QStringLiteral("cat '%1'*.BIN > /dev/null").arg(folder));
 }
 
 } // namespace
